@@ -1,0 +1,47 @@
+#include "orvanta/drawing/sketch_view.h"
+
+#include <cmath>
+#include <utility>
+
+#include <QPainter>
+
+#include "orvanta/drawing/sketch_painter.h"
+
+namespace orvanta::drawing {
+
+SketchView::SketchView(Sketch sketch, Fit fit, QWidget* parent)
+    : QWidget(parent), sketch_(std::move(sketch)), fit_(fit) {
+  setFocusPolicy(Qt::NoFocus);
+  apply_size();
+}
+
+void SketchView::set_sketch(Sketch sketch) {
+  sketch_ = std::move(sketch);
+  apply_size();
+  update();
+}
+
+QSize SketchView::sizeHint() const {
+  return {static_cast<int>(std::ceil(sketch_.width)), static_cast<int>(std::ceil(sketch_.height))};
+}
+
+void SketchView::apply_size() {
+  const QSize size = sizeHint();
+  if (fit_ == Fit::Fixed) {
+    setFixedSize(size);
+  } else {
+    setFixedHeight(size.height());
+    setMinimumWidth(0);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  }
+}
+
+void SketchView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (QColor background = to_qcolor(sketch_.background); background.isValid()) {
+    painter.fillRect(rect(), background);
+  }
+  paint_sketch(painter, sketch_);
+}
+
+}  // namespace orvanta::drawing
