@@ -1,0 +1,43 @@
+#pragma once
+// Ordered record of input values addressed by key: numbers and texts.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace orvanta {
+
+using InputValue = std::variant<double, std::string>;
+
+class Inputs {
+ public:
+  using Entry = std::pair<std::string, InputValue>;
+
+  // Replaces the value of an existing key in place, or appends a new key.
+  void set(std::string_view key, double value);
+  void set(std::string_view key, std::string text);
+  void set(std::string_view key, const char* text) { set(key, std::string(text)); }
+
+  bool has(std::string_view key) const;
+  bool is_number(std::string_view key) const;
+
+  // Throw std::out_of_range when the key is missing or holds the other kind.
+  double number(std::string_view key) const;
+  const std::string& text(std::string_view key) const;
+  const InputValue& value(std::string_view key) const;
+
+  std::size_t size() const { return entries_.size(); }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+  friend bool operator==(const Inputs&, const Inputs&) = default;
+
+ private:
+  const Entry* find(std::string_view key) const;
+  Entry* find(std::string_view key);
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,228 @@
+#include "orvanta/model/naca_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orvanta {
+namespace {
+
+struct CamberPoint {
+  double y;
+  double slope;
+};
+
+// Integer value of the digits of a text; an empty text reads as 0.
+int digits_value(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) {
+    if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::string_view safe_substr(std::string_view text, std::size_t pos, std::size_t count = std::string_view::npos) {
+  return pos >= text.size() ? std::string_view{} : text.substr(pos, count);
+}
+
+std::string_view last_two(std::string_view code) {
+  return code.size() <= 2 ? code : code.substr(code.size() - 2);
+}
+
+struct Naca4Camber {
+  double m;
+  double p;
+  CamberPoint at(double x) const {
+    if (p == 0 || m == 0) return {0.0, 0.0};
+    if (x < p) return {m / (p * p) * (2 * p * x - x * x), 2 * m / (p * p) * (p - x)};
+    const double q = (1 - p) * (1 - p);
+    return {m / q * (1 - 2 * p + 2 * p * x - x * x), 2 * m / q * (p - x)};
+  }
+};
+
+struct Naca5Camber {
+  double r;
+  double k1;
+  CamberPoint at(double x) const {
+    if (x < r) {
+      return {k1 / 6 * (x * x * x - 3 * r * x * x + r * r * (3 - r) * x),
+              k1 / 6 * (3 * x * x - 6 * r * x + r * r * (3 - r))};
+    }
+    const double tail = k1 * r * r * r / 6;
+    return {tail * (1 - x), -tail};
+  }
+};
+
+// Mean-line row of the first three digits; unknown keys fall back to "230".
+Naca5Camber naca5_camber(std::string_view key) {
+  struct Row {
+    std::string_view key;
+    double r;
+    double k1;
+  };
+  static constexpr Row rows[] = {
+      {"210", 0.058, 361.4},  {"220", 0.126, 51.64},  {"230", 0.2025, 15.957}, {"240", 0.29, 6.643},
+      {"250", 0.391, 3.23},   {"231", 0.2025, 15.957}, {"241", 0.29, 6.643},   {"251", 0.391, 3.23},
+  };
+  for (const Row& row : rows) {
+    if (row.key == key) return {row.r, row.k1};
+  }
+  return {0.2025, 15.957};
+}
+
+template <class Camber>
+Surfaces build_surfaces(const Camber& camber, double t, int n) {
+  Surfaces s;
+  s.upper.reserve(static_cast<std::size_t>(n));
+  s.lower.reserve(static_cast<std::size_t>(n));
+  for (double x : cosine_spacing(n)) {
+    const double yt = naca_thickness(x, t);
+    const CamberPoint c = camber.at(x);
+    const double theta = std::atan(c.slope);
+    const double sin_t = std::sin(theta), cos_t = std::cos(theta);
+    s.upper.push_back({x - yt * sin_t, c.y + yt * cos_t});
+    s.lower.push_back({x + yt * sin_t, c.y - yt * cos_t});
+  }
+  return s;
+}
+
+double distance(const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+void extend_y_range(const Surface& points, double& lowest, double& highest) {
+  for (const Point& p : points) {
+    lowest = std::min(lowest, p.y);
+    highest = std::max(highest, p.y);
+  }
+}
+
+double height_of(const Surface& a, const Surface& b) {
+  double lowest = INFINITY, highest = -INFINITY;
+  extend_y_range(a, lowest, highest);
+  extend_y_range(b, lowest, highest);
+  return highest - lowest;
+}
+
+// Upper points forward, then lower points backward: the closed contour.
+Surface closed_contour(const Surface& upper, const Surface& lower) {
+  Surface polygon(upper);
+  polygon.insert(polygon.end(), lower.rbegin(), lower.rend());
+  return polygon;
+}
+
+Surface sample_skin(const Surface& sorted_surface, double x1, double x2) {
+  Surface skin;
+  skin.reserve(cell_stations);
+  for (int j = 0; j < cell_stations; ++j) {
+    const double x = x1 + (x2 - x1) * j / (cell_stations - 1);
+    skin.push_back({x, interp_y_sorted(sorted_surface, x)});
+  }
+  return skin;
+}
+
+}  // namespace
+
+std::vector<double> cosine_spacing(int n) {
+  std::vector<double> x(static_cast<std::size_t>(std::max(n, 0)));
+  if (n == 1) x[0] = 0.0;
+  for (int i = 0; n > 1 && i < n; ++i) {
+    x[static_cast<std::size_t>(i)] = (1.0 - std::cos(std::numbers::pi * i / (n - 1))) / 2.0;
+  }
+  return x;
+}
+
+double naca_thickness(double x, double t) {
+  return 5 * t *
+         (0.2969 * std::sqrt(std::max(x, 0.0)) - 0.126 * x - 0.3516 * x * x + 0.2843 * x * x * x -
+          0.1015 * x * x * x * x);
+}
+
+double naca_thickness_ratio(std::string_view family, std::string_view code) {
+  const std::string_view digits = family == "NACA 4" ? safe_substr(code, 2) : last_two(code);
+  return digits_value(digits) / 100.0;
+}
+
+Surfaces naca4_coordinates(std::string_view code, int n) {
+  const Naca4Camber camber{digits_value(safe_substr(code, 0, 1)) / 100.0,
+                           digits_value(safe_substr(code, 1, 1)) / 10.0};
+  return build_surfaces(camber, naca_thickness_ratio("NACA 4", code), n);
+}
+
+Surfaces naca5_coordinates(std::string_view code, int n) {
+  return build_surfaces(naca5_camber(safe_substr(code, 0, 3)), naca_thickness_ratio("NACA 5", code), n);
+}
+
+Surfaces naca_coordinates(std::string_view family, std::string_view code, int n) {
+  return family == "NACA 4" ? naca4_coordinates(code, n) : naca5_coordinates(code, n);
+}
+
+double polyline_length(const Surface& points) {
+  double length = 0.0;
+  for (std::size_t i = 1; i < points.size(); ++i) length += distance(points[i - 1], points[i]);
+  return length;
+}
+
+double shoelace_area(const Surface& polygon) {
+  double twice_area = 0.0;
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point& a = polygon[i];
+    const Point& b = polygon[(i + 1) % n];
+    twice_area += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice_area) / 2.0;
+}
+
+ProfileGeometry profile_geometry(std::string_view family, std::string_view code) {
+  Surfaces s = naca_coordinates(family, code, profile_stations);
+  ProfileGeometry g;
+  g.L_upper = polyline_length(s.upper);
+  g.L_lower = polyline_length(s.lower);
+  g.L_le = distance(s.upper.front(), s.lower.front());
+  g.L_te = distance(s.upper.back(), s.lower.back());
+  g.Abar = shoelace_area(closed_contour(s.upper, s.lower));
+  g.h_rel = height_of(s.upper, s.lower);
+  g.upper = std::move(s.upper);
+  g.lower = std::move(s.lower);
+  return g;
+}
+
+Surface sorted_by_x(const Surface& points) {
+  Surface sorted(points);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+  return sorted;
+}
+
+double interp_y_sorted(const Surface& sorted_points, double xq) {
+  if (sorted_points.empty()) return 0.0;
+  if (xq <= sorted_points.front().x) return sorted_points.front().y;
+  if (xq >= sorted_points.back().x) return sorted_points.back().y;
+  // First point with x >= xq closes the first bracketing pair.
+  const auto b = std::lower_bound(sorted_points.begin(), sorted_points.end(), xq,
+                                  [](const Point& p, double x) { return p.x < x; });
+  const Point& pb = *b;
+  const Point& pa = *(b - 1);
+  if (std::abs(pb.x - pa.x) < 1e-12) return (pa.y + pb.y) / 2.0;
+  return pa.y + (xq - pa.x) / (pb.x - pa.x) * (pb.y - pa.y);
+}
+
+double interp_y(const Surface& points, double xq) { return interp_y_sorted(sorted_by_x(points), xq); }
+
+SegmentGeometry segment_profile_geometry(std::string_view family, std::string_view code, double x1, double x2) {
+  Surfaces full = naca_coordinates(family, code, full_contour_stations);
+  SegmentGeometry g;
+  g.x_front = x1;
+  g.x_rear = x2;
+  g.upper = sample_skin(sorted_by_x(full.upper), x1, x2);
+  g.lower = sample_skin(sorted_by_x(full.lower), x1, x2);
+  g.L_upper = polyline_length(g.upper);
+  g.L_lower = polyline_length(g.lower);
+  g.h_front = std::abs(g.upper.front().y - g.lower.front().y);
+  g.h_rear = std::abs(g.upper.back().y - g.lower.back().y);
+  g.Abar = shoelace_area(closed_contour(g.upper, g.lower));
+  g.h_rel = height_of(g.upper, g.lower);
+  g.upper_full = std::move(full.upper);
+  g.lower_full = std::move(full.lower);
+  return g;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,22 @@
+#pragma once
+// Turning field texts into an inputs record.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "orvanta/model/inputs.h"
+#include "orvanta/model/model_kind.h"
+
+namespace orvanta {
+
+inline constexpr std::string_view numeric_input_message = "Proveri da li su sve ulazne vrednosti numeričke.";
+
+// Returns the text of the field of a key; for the text keys the current selection.
+using TextOfKey = std::function<std::string(std::string_view key)>;
+
+// Reads every key of the model in order. Number keys are parsed locale-independently
+// (nan/inf refused); any failure raises InputError(numeric_input_message). The NACA
+// code is trimmed. S is then replaced by the trapezoid surface of b, ls and ln.
+Inputs read_inputs(ModelKind kind, const TextOfKey& text_of_key);
+
+}  // namespace orvanta

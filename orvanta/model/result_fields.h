@@ -1,0 +1,29 @@
+#pragma once
+// Results records as ordered (key, value) lists, for listings and exports.
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "orvanta/model/section_results.h"
+
+namespace orvanta {
+
+using ResultValue = std::variant<double, std::string>;
+
+struct ResultField {
+  std::string_view key;
+  ResultValue value;
+};
+
+// Every key of the record in its order except `inputs` and `geom`.
+std::vector<ResultField> result_fields(const TorsionBoxResults& r);
+std::vector<ResultField> result_fields(const SolidRectResults& r);
+std::vector<ResultField> result_fields(const FullNacaResults& r);
+std::vector<ResultField> result_fields(const NacaBoxResults& r);
+
+// The scalar fields of a geometry record (point lists left out).
+std::vector<ResultField> geometry_fields(const ProfileGeometry& g);
+std::vector<ResultField> geometry_fields(const SegmentGeometry& g);
+
+}  // namespace orvanta

@@ -1,0 +1,126 @@
+#include "orvanta/model/section_core.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "orvanta/model/checked_math.h"
+#include "orvanta/model/input_error.h"
+
+namespace orvanta {
+namespace {
+
+constexpr double kmh_per_ms = 3.6;
+
+// V = sqrt(2 C / denominator) with the divergence relation's own messages.
+double divergence_speed(double stiffness, double denominator) {
+  if (denominator == 0.0) {
+    throw InputError(
+        "Deljenje nulom u relaciji divergencije: imenilac rho * dC_z/dalpha * S * e * l jednak je nuli "
+        "(proveri C_z).");
+  }
+  const double radicand = 2.0 * stiffness / denominator;
+  if (radicand < 0.0) {
+    throw InputError(
+        "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
+        "(proveri C_z i geometriju preseka).");
+  }
+  return require_finite(std::sqrt(radicand), "V_div");
+}
+
+}  // namespace
+
+ClassCorrection look_up_class(const Inputs& inputs) {
+  auto correction = find_class_correction(inputs.text("aircraft_class"));
+  if (!correction) throw InputError("Izabrana klasa aviona nema definisanu korekciju.");
+  return std::move(*correction);
+}
+
+void require_positive(const Inputs& inputs, std::initializer_list<std::string_view> keys) {
+  for (std::string_view key : keys) {
+    if (!(inputs.number(key) > 0)) throw InputError("Veličina " + std::string(key) + " mora biti pozitivna.");
+  }
+}
+
+void fill_class_and_planform(CommonResults& r, const Inputs& inputs, const ClassCorrection& correction) {
+  r.inputs = inputs;
+  r.gamma = correction.gamma;
+  r.gamma_range = correction.gamma_range;
+  r.Lt_note = correction.Lt_note;
+  r.alpha_rad = inputs.number("alpha_deg") * std::numbers::pi / 180.0;
+  r.dCz_dalpha = checked_divide(inputs.number("cz"), r.alpha_rad, "dC_z/dalpha");
+  r.half_span = inputs.number("b") / 2.0;
+  r.k = checked_divide(inputs.number("ls") - inputs.number("ln"), r.half_span, "k");
+  r.y_char = inputs.number("eta") * r.half_span;
+  r.l_char = inputs.number("ls") - r.k * r.y_char;
+  r.Lt_ref = r.half_span;
+  r.Lt_eff = r.gamma * r.half_span;
+}
+
+void require_positive_char_chord(double l_char) {
+  if (!(l_char > 0)) throw InputError(std::string(char_chord_message));
+}
+
+double thin_wall_stiffness_integral(double k, double z0, double z1) {
+  const double bracket = checked_divide(1.0, z1 * z1, "1/l_char^2") - checked_divide(1.0, z0 * z0, "1/l_s^2");
+  return checked_divide(bracket, 2.0 * k, "I = integraldy/l(y)^3");
+}
+
+double solid_stiffness_integral(double k, double J_coeff, double ls, double l_char) {
+  const double bracket =
+      checked_divide(1.0, l_char * l_char * l_char, "1/l_char^3") - checked_divide(1.0, ls * ls * ls, "1/l_s^3");
+  return checked_divide(bracket, 3.0 * k * J_coeff, "I = integraldy/J(y)");
+}
+
+double integral_l_dy(double ls, double k, double half_span) {
+  return ls * half_span - k * half_span * half_span / 2.0;
+}
+
+double integral_l2_dy(double ls, double k, double half_span) {
+  return ls * ls * half_span - ls * k * half_span * half_span + k * k * half_span * half_span * half_span / 3.0;
+}
+
+void fill_divergence(CommonResults& r, const Inputs& inputs, CorrectionForm form) {
+  r.el = inputs.number("e_rel") * r.l_char;
+  r.denominator = inputs.number("rho") * r.dCz_dalpha * inputs.number("S") * r.el;
+  r.V_div = divergence_speed(r.C_theta_theta, r.denominator);
+  r.V_div_kmh = kmh_per_ms * r.V_div;
+  if (form == CorrectionForm::LengthRatio) {
+    r.C_theta_theta_corr = r.C_theta_theta * checked_divide(r.Lt_ref, r.Lt_eff, "L_t,ref/L_t,eff");
+    r.V_div_corr = divergence_speed(r.C_theta_theta_corr, r.denominator);
+  } else {
+    r.C_theta_theta_corr = checked_divide(r.C_theta_theta, r.gamma, "Cthetatheta,korr");
+    r.V_div_corr = checked_divide(r.V_div, checked_sqrt(r.gamma, "sqrt(gamma)"), "V_div,korr");
+  }
+  r.V_div_corr_kmh = kmh_per_ms * r.V_div_corr;
+}
+
+void require_finite_common(const CommonResults& r) {
+  const std::pair<std::string_view, double> numbers[] = {
+      {"gamma", r.gamma},
+      {"alpha_rad", r.alpha_rad},
+      {"dCz_dalpha", r.dCz_dalpha},
+      {"half_span", r.half_span},
+      {"k", r.k},
+      {"y_char", r.y_char},
+      {"l_char", r.l_char},
+      {"J_coeff", r.J_coeff},
+      {"integral_value", r.integral_value},
+      {"C_theta_theta", r.C_theta_theta},
+      {"C_theta_theta_corr", r.C_theta_theta_corr},
+      {"Lt_ref", r.Lt_ref},
+      {"Lt_eff", r.Lt_eff},
+      {"el", r.el},
+      {"denominator", r.denominator},
+      {"V_div", r.V_div},
+      {"V_div_kmh", r.V_div_kmh},
+      {"V_div_corr", r.V_div_corr},
+      {"V_div_corr_kmh", r.V_div_corr_kmh},
+      {"volume_total", r.volume_total},
+      {"mass_wing", r.mass_wing},
+  };
+  for (const auto& [name, value] : numbers) require_finite(value, name);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,20 @@
+#pragma once
+// Dispatch over the four models: the defaults and reading of each.
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "orvanta/model/full_naca_model.h"
+#include "orvanta/model/model_kind.h"
+#include "orvanta/model/naca_box_model.h"
+#include "orvanta/model/solid_rect_model.h"
+#include "orvanta/model/torsion_box_model.h"
+
+namespace orvanta {
+
+using AnyResults = std::variant<TorsionBoxResults, SolidRectResults, FullNacaResults, NacaBoxResults>;
+
+AnyResults compute_section(ModelKind kind, const Inputs& inputs);
+void validate_section(ModelKind kind, const Inputs& inputs);
+
+}  // namespace orvanta
