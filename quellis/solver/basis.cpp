@@ -1,0 +1,33 @@
+#include "quellis/solver/basis.h"
+
+#include <cmath>
+
+#include "quellis/solver/errors.h"
+
+namespace quellis {
+
+BasisValues basis(const WingParameters& p, const std::vector<double>& y) {
+  if (!(p.L > 0.0)) throw InputError("Parametar L mora biti pozitivan.");
+  const Eigen::Index n = static_cast<Eigen::Index>(y.size());
+  BasisValues b{Eigen::MatrixXd(n, p.M), Eigen::MatrixXd(n, p.M)};
+  for (Eigen::Index k = 0; k < n; ++k) {
+    const double s = 1.0 - y[static_cast<std::size_t>(k)] / p.L;
+    double s_pow_j = s;  // (1 - y/L)^j
+    for (int j = 1; j <= p.M; ++j) {
+      b.phi(k, j - 1) = 1.0 - s_pow_j * s;
+      b.dphi(k, j - 1) = (j + 1) / p.L * s_pow_j;
+      s_pow_j *= s;
+    }
+  }
+  return b;
+}
+
+std::vector<double> basis_series(const WingParameters& p, const Eigen::VectorXd& coeff,
+                                 const std::vector<double>& y) {
+  WingParameters sized = p;
+  sized.M = static_cast<int>(coeff.size());
+  const Eigen::VectorXd values = basis(sized, y).phi * coeff;
+  return {values.data(), values.data() + values.size()};
+}
+
+}  // namespace quellis

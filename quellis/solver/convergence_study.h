@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "quellis/solver/wing_parameters.h"
+
+namespace quellis {
+
+struct ConvergenceRow {
+  int M = 0;
+  double V_D = 0;     // [m/s], +inf without divergence
+  double change = 0;  // [%] against the previous row; NaN on the first row
+};
+
+// V_D for M = 1 .. max_M, each with fresh (validated) matrices.
+std::vector<ConvergenceRow> convergence_study(const WingParameters& p, int max_M = 6);
+
+}  // namespace quellis

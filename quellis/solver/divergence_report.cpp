@@ -1,0 +1,84 @@
+#include "quellis/solver/divergence_report.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "common/numtext/numtext.h"
+#include "quellis/solver/errors.h"
+
+namespace quellis {
+namespace {
+
+std::string g6(double v) { return numtext::general(v, 6); }
+
+std::vector<std::string> input_lines(const WingParameters& p) {
+  return {
+      "L = " + g6(p.L) + " m; Cr = " + g6(p.Cr) + " m; Ct = " + g6(p.Ct) + " m",
+      "S_full = " + g6(p.S_full()) + " m2; x_front = " + g6(p.x_front) + "; x_rear = " + g6(p.x_rear),
+      "G = " + g6(p.G_GPa) + " GPa; t = " + g6(p.t) + " m; k_J = " + numtext::general(p.k_J(), 12),
+      "ag = " + numtext::fixed(p.ag, 10) + " rad^-1; e = " + g6(p.e) + "; rho = " + g6(p.rho) + " kg/m3",
+      "Galerkin functions: M = " + numtext::plain_int(p.M),
+  };
+}
+
+std::vector<std::string> result_lines(const DivergenceResult& r) {
+  std::vector<std::string> lines;
+  if (std::isfinite(r.V_D)) {
+    lines.push_back("CRITICAL PRESSURE: q_D = " + numtext::fixed(r.q_D, 6) + " Pa");
+    lines.push_back("DIVERGENCE SPEED: V_D = " + numtext::fixed(r.V_D, 6) + " m/s");
+  } else {
+    lines.push_back("No positive divergence eigenvalue in the assumed linear model.");
+  }
+  lines.push_back("Eigen residual = " + numtext::exponent(r.eigen_residual, 3));
+  lines.push_back("cond(Ks) = " + numtext::exponent(r.matrices.cond_Ks, 3));
+  if (r.matrices.cond_Ks > 1e8) lines.push_back("WARNING: polynomial basis is becoming ill-conditioned.");
+  return lines;
+}
+
+std::string convergence_row_line(const ConvergenceRow& row) {
+  const std::string v = std::isfinite(row.V_D) ? numtext::fixed(row.V_D, 9) : "none";
+  const std::string change = std::isfinite(row.change) ? numtext::general(row.change, 7) : "---";
+  return fmt::format("{:>3} {:>17} {:>17}", numtext::plain_int(row.M), v, change);
+}
+
+}  // namespace
+
+std::vector<std::string> divergence_report_lines(const WingParameters& p, const DivergenceResult& result,
+                                                 const std::vector<ConvergenceRow>& rows) {
+  std::vector<std::string> lines{"QUELLIS – DIRECT EIGENVALUE SOLUTION", std::string(58, '=')};
+  for (std::string& line : input_lines(p)) lines.push_back(std::move(line));
+  lines.push_back(std::string(58, '-'));
+  for (std::string& line : result_lines(result)) lines.push_back(std::move(line));
+  lines.push_back("");
+  lines.push_back("CONVERGENCE (same inputs, no eta/gamma correction):");
+  lines.push_back(fmt::format("{:>3} {:>17} {:>17}", "M", "V_D [m/s]", "delta [%]"));
+  for (const ConvergenceRow& row : rows) lines.push_back(convergence_row_line(row));
+  lines.push_back("");
+  lines.push_back("NOTE: alpha and Cmac do not affect V_D in this model.");
+  lines.push_back("The current run uses ONE half-wing; no Orvanta empirical correction.");
+  return lines;
+}
+
+std::string calculation_error_line(const std::string& message) { return "CALCULATION ERROR: " + message; }
+
+DivergenceAnalysis analyse_divergence(const WingParameters& p) {
+  DivergenceAnalysis analysis;
+  try {
+    DivergenceResult result = divergence_speed(p);
+    analysis.convergence = convergence_study(p, 6);
+    analysis.report_lines = divergence_report_lines(p, result, analysis.convergence);
+    analysis.result = std::move(result);
+  } catch (const InputError& error) {
+    analysis.error = error.what();
+  } catch (const LinAlgError& error) {
+    analysis.error = error.what();
+  }
+  if (!analysis.ok()) {
+    analysis.convergence.clear();
+    analysis.report_lines = {calculation_error_line(analysis.error)};
+  }
+  return analysis;
+}
+
+}  // namespace quellis

@@ -1,0 +1,81 @@
+#include "quellis/solver/divergence_speed.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "quellis/solver/errors.h"
+
+namespace quellis {
+namespace {
+
+// Lower Cholesky factor of Ks and H = Lc^-1 Ka Lc^-T, symmetrized.
+struct ReducedProblem {
+  Eigen::MatrixXd Lc;
+  Eigen::MatrixXd H;
+};
+
+ReducedProblem reduce(const GalerkinMatrices& m) {
+  const Eigen::LLT<Eigen::MatrixXd> llt(m.Ks);
+  if (llt.info() != Eigen::Success) {
+    throw InputError("Strukturna matrica Ks nije pozitivno definitna.");
+  }
+  ReducedProblem r;
+  r.Lc = llt.matrixL();
+  const Eigen::MatrixXd Lc_inv =
+      r.Lc.triangularView<Eigen::Lower>().solve(Eigen::MatrixXd::Identity(m.Ks.rows(), m.Ks.cols()));
+  r.H = Lc_inv * m.Ka * Lc_inv.transpose();
+  r.H = ((r.H + r.H.transpose()) / 2.0).eval();
+  return r;
+}
+
+Eigen::VectorXd normalized_mode(Eigen::VectorXd a) {
+  const double tip = a.sum();  // every basis function is 1 at the tip
+  const double norm = a.norm();
+  if (std::abs(tip) > 1e-12 * norm) return a / tip;
+  if (norm > 0.0) return a / norm;
+  return a;
+}
+
+double relative_residual(const GalerkinMatrices& m, const Eigen::VectorXd& a, double q) {
+  const Eigen::VectorXd ks_a = m.Ks * a;
+  const Eigen::VectorXd qka_a = q * (m.Ka * a);
+  return (ks_a - qka_a).norm() / std::max(ks_a.norm() + qka_a.norm(), 1e-30);
+}
+
+}  // namespace
+
+DivergenceResult divergence_speed(const WingParameters& p) { return divergence_speed(p, galerkin_matrices(p)); }
+
+DivergenceResult divergence_speed(const WingParameters& p, const GalerkinMatrices& m) {
+  const ReducedProblem r = reduce(m);
+  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(r.H);
+  if (eig.info() != Eigen::Success) throw LinAlgError("Eigenvalue solution failed: singular or ill-posed matrix.");
+  const Eigen::VectorXd& mu_all = eig.eigenvalues();  // ascending
+  const Eigen::Index top = mu_all.size() - 1;
+  const double mu = mu_all(top);
+  const double scale = std::max(mu_all.cwiseAbs().maxCoeff(), 1.0);
+
+  DivergenceResult result;
+  result.matrices = m;
+  if (mu <= 10.0 * std::numeric_limits<double>::epsilon() * scale) return result;  // no divergence
+
+  if (!(p.rho > 0.0)) throw InputError("Parametar rho mora biti pozitivan.");
+  result.q_D = 1.0 / mu;
+  result.V_D = std::sqrt(2.0 * result.q_D / p.rho);
+  const Eigen::VectorXd z = eig.eigenvectors().col(top);
+  const Eigen::VectorXd a = r.Lc.transpose().triangularView<Eigen::Upper>().solve(z);
+  result.mode_coeff = normalized_mode(a);
+  result.eigen_residual = relative_residual(m, *result.mode_coeff, result.q_D);
+  return result;
+}
+
+std::vector<double> divergence_eigenvalues(const GalerkinMatrices& m) {
+  const ReducedProblem r = reduce(m);
+  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(r.H, Eigen::EigenvaluesOnly);
+  if (eig.info() != Eigen::Success) throw LinAlgError("Eigenvalue solution failed: singular or ill-posed matrix.");
+  const Eigen::VectorXd& mu = eig.eigenvalues();
+  return {mu.data(), mu.data() + mu.size()};
+}
+
+}  // namespace quellis

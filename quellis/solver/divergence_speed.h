@@ -1,0 +1,33 @@
+#pragma once
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include <Eigen/Dense>
+
+#include "quellis/solver/galerkin_matrices.h"
+#include "quellis/solver/wing_parameters.h"
+
+namespace quellis {
+
+struct DivergenceResult {
+  double V_D = INFINITY;                   // [m/s], +inf without divergence
+  double q_D = INFINITY;                   // [Pa], +inf without divergence
+  std::optional<Eigen::VectorXd> mode_coeff;  // normalized to 1 at the tip
+  double eigen_residual = 0.0;
+  GalerkinMatrices matrices;
+
+  bool diverges() const { return std::isfinite(V_D); }
+};
+
+// Builds (and so validates) fresh matrices.
+DivergenceResult divergence_speed(const WingParameters& p);
+// Uses matrices built for the same p, unchanged and without validating p.
+DivergenceResult divergence_speed(const WingParameters& p, const GalerkinMatrices& m);
+
+// Eigenvalues mu = 1/q of Ks a = q Ka a, ascending. Every mu > 0 is a
+// divergence pressure 1/mu; the largest gives q_D. Throws InputError when Ks
+// is not positive definite.
+std::vector<double> divergence_eigenvalues(const GalerkinMatrices& m);
+
+}  // namespace quellis

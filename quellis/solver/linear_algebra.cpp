@@ -1,0 +1,20 @@
+#include "quellis/solver/linear_algebra.h"
+
+#include <cmath>
+
+namespace quellis {
+
+double condition_number(const Eigen::MatrixXd& a) {
+  const Eigen::VectorXd s = Eigen::JacobiSVD<Eigen::MatrixXd>(a).singularValues();
+  if (s.size() == 0) return 1.0;
+  const double smallest = s(s.size() - 1);
+  if (!(smallest > 0.0)) return INFINITY;
+  return s(0) / smallest;
+}
+
+double largest_singular_value(const Eigen::MatrixXd& a) {
+  const Eigen::VectorXd s = Eigen::JacobiSVD<Eigen::MatrixXd>(a).singularValues();
+  return s.size() == 0 ? 0.0 : s(0);
+}
+
+}  // namespace quellis

@@ -1,0 +1,90 @@
+#include "quellis/solver/parameter_fields.h"
+
+#include <cmath>
+#include <map>
+
+#include "common/numtext/numtext.h"
+#include "quellis/solver/errors.h"
+#include "quellis/solver/validate.h"
+
+namespace quellis {
+namespace {
+
+constexpr std::size_t wing_field_count = 14;
+
+std::vector<ParameterField> make_fields() {
+  const WingParameters d;
+  return {
+      {"L", "Semi-span L [m]", numtext::plain(d.L)},
+      {"Cr", "Root chord Cr [m]", numtext::plain(d.Cr)},
+      {"Ct", "Tip chord Ct [m]", numtext::plain(d.Ct)},
+      {"x_front", "Front spar x1/c [-]", numtext::plain(d.x_front)},
+      {"x_rear", "Rear spar x2/c [-]", numtext::plain(d.x_rear)},
+      {"h_rel", "Box height h/c [-]", numtext::plain(d.h_rel)},
+      {"t", "Wall thickness t [m]", numtext::plain(d.t)},
+      {"G_GPa", "G [GPa]", numtext::plain(d.G_GPa)},
+      {"ag", "Lift gradient ag [1/rad]", numtext::plain(d.ag)},
+      {"e", "Rel. eccentricity e [-]", numtext::plain(d.e)},
+      {"rho", "Air density rho [kg/m3]", numtext::plain(d.rho)},
+      {"alpha_deg", "Alpha [deg]", numtext::plain(d.alpha_deg)},
+      {"Cmac", "Cmac [-]", numtext::plain(d.Cmac)},
+      {"M", "Galerkin functions M [1-6]", numtext::plain_int(d.M)},
+      {"V_max", "V_max [m/s]", numtext::plain(100.0)},
+      {"graphs", "Graphs [1-16]", numtext::plain_int(6)},
+  };
+}
+
+// Entry texts to numbers in field order; the first non-number stops.
+std::map<std::string, double, std::less<>> read_numbers(const TextOfKey& text_of_key, std::size_t count) {
+  std::map<std::string, double, std::less<>> values;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& key = parameter_fields()[i].key;
+    const std::string text = text_of_key(key);
+    const auto value = numtext::parse_number(text, /*allow_nonfinite=*/true);
+    if (!value) throw InputError("Vrednost polja " + key + " nije broj: '" + text + "'.");
+    values[key] = *value;
+  }
+  return values;
+}
+
+int whole_in_range(std::string_view key, double value, int lo, int hi) {
+  if (!std::isfinite(value) || value != std::floor(value) || value < lo || value > hi) {
+    throw InputError(std::string(key) + " mora biti ceo broj od " + numtext::plain_int(lo) + " do " +
+                     numtext::plain_int(hi) + ".");
+  }
+  return static_cast<int>(value);
+}
+
+WingParameters wing_from(const std::map<std::string, double, std::less<>>& values, int M) {
+  WingParameters p;
+  for (const RealField& field : real_fields()) p.*field.member = values.find(field.name)->second;
+  p.M = M;
+  return p;
+}
+
+}  // namespace
+
+const std::vector<ParameterField>& parameter_fields() {
+  static const std::vector<ParameterField> fields = make_fields();
+  return fields;
+}
+
+WindowInputs read_window_inputs(const TextOfKey& text_of_key) {
+  const auto values = read_numbers(text_of_key, parameter_fields().size());
+  const int M = whole_in_range("M", values.at("M"), 1, 6);
+  const int graphs = whole_in_range("graphs", values.at("graphs"), 1, 16);
+  const double V_max = values.at("V_max");
+  if (!std::isfinite(V_max) || !(V_max > 0.0)) throw InputError("V_max mora biti pozitivan i konacan.");
+  WindowInputs inputs{wing_from(values, M), V_max, graphs};
+  validate(inputs.wing);
+  return inputs;
+}
+
+WingParameters read_parameters(const TextOfKey& text_of_key) {
+  const auto values = read_numbers(text_of_key, wing_field_count);
+  const WingParameters p = wing_from(values, whole_in_range("M", values.at("M"), 1, 6));
+  validate(p);
+  return p;
+}
+
+}  // namespace quellis

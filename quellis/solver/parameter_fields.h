@@ -1,0 +1,39 @@
+#pragma once
+// The entry fields of the main window and how their texts become inputs.
+// The window and the command line read through these functions alike.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quellis/solver/wing_parameters.h"
+
+namespace quellis {
+
+struct ParameterField {
+  std::string key;
+  std::string label;         // text of the label beside the entry
+  std::string default_text;  // initial text of the entry
+};
+
+// The sixteen fields in window order: the fourteen WingParameters fields,
+// then V_max and graphs.
+const std::vector<ParameterField>& parameter_fields();
+
+// Returns the entry text of a field key.
+using TextOfKey = std::function<std::string(std::string_view key)>;
+
+struct WindowInputs {
+  WingParameters wing;
+  double V_max = 100.0;
+  int graphs = 6;
+};
+
+// All sixteen fields: numbers in field order, then M, graphs, V_max, then
+// validate(). Throws InputError with the first failure's message.
+WindowInputs read_window_inputs(const TextOfKey& text_of_key);
+
+// Only the fourteen WingParameters fields, by the same rules.
+WingParameters read_parameters(const TextOfKey& text_of_key);
+
+}  // namespace quellis

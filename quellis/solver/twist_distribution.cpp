@@ -1,0 +1,53 @@
+#include "quellis/solver/twist_distribution.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/numtext/numtext.h"
+#include "quellis/solver/basis.h"
+#include "quellis/solver/errors.h"
+#include "quellis/solver/wing_geometry.h"
+
+namespace quellis {
+namespace {
+
+// Too close to a divergence pole: relative to K itself, or (for M = 1, where
+// the condition number of a 1x1 matrix is always 1) relative to Ks.
+void check_not_singular(const Eigen::MatrixXd& K, const Eigen::MatrixXd& Ks, double V) {
+  const Eigen::VectorXd s = Eigen::JacobiSVD<Eigen::MatrixXd>(K).singularValues();
+  const double s_max = s(0);
+  const double s_min = s(s.size() - 1);
+  const double ks_max = Eigen::JacobiSVD<Eigen::MatrixXd>(Ks).singularValues()(0);
+  const bool ill_conditioned = !(s_min > 0.0) || s_max / s_min > 1e13;
+  if (ill_conditioned || s_min < 1e-13 * ks_max) {
+    throw InputError("Singularna ili numericki skoro singularna matrica pri V = " + numtext::general(V, 9) +
+                     " m/s.");
+  }
+}
+
+Eigen::VectorXd solve(const Eigen::MatrixXd& K, const Eigen::VectorXd& rhs) {
+  const Eigen::FullPivLU<Eigen::MatrixXd> lu(K);
+  if (!lu.isInvertible()) throw LinAlgError("Singular matrix in the twist solution.");
+  const Eigen::VectorXd a = lu.solve(rhs);
+  if (!a.allFinite()) throw LinAlgError("Singular matrix in the twist solution.");
+  return a;
+}
+
+}  // namespace
+
+TwistDistribution twist_distribution(const WingParameters& p, const GalerkinMatrices& m, double V, int n_points) {
+  if (!std::isfinite(V) || V < 0.0) throw InputError("Brzina V mora biti konacna i nenegativna.");
+  if (n_points < 2) throw InputError("n_points mora biti najmanje 2.");
+  const double q = 0.5 * p.rho * V * V;
+  const Eigen::MatrixXd K = m.Ks - q * m.Ka;
+  check_not_singular(K, m.Ks, V);
+  const Eigen::VectorXd a = solve(K, q * m.F);
+
+  TwistDistribution result;
+  result.stations = span_stations(p.L, n_points);
+  result.twist = basis_series(p, a, result.stations);
+  for (double& value : result.twist) value *= 180.0 / std::numbers::pi;
+  return result;
+}
+
+}  // namespace quellis
