@@ -1,0 +1,17 @@
+#pragma once
+// NACA designations offered per profile family.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvanta {
+
+using NacaCodeMap = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// "NACA 4" and "NACA 5" with their codes, in the order the drop-downs offer them.
+const NacaCodeMap& naca_code_map();
+
+// Codes of a family; a family not in the map offers "2412" alone.
+std::vector<std::string> naca_codes_of(const std::string& family);
+
+}  // namespace orvanta
