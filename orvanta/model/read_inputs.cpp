@@ -34,4 +34,19 @@ Inputs read_inputs(ModelKind kind, const TextOfKey& text_of_key) {
   return inputs;
 }
 
+FieldTexts field_texts(ModelKind kind, const FieldTexts& typed) {
+  FieldTexts texts;
+  for (const InputField& field : input_fields(kind)) texts.emplace(field.key, field.default_text);
+  for (const auto& [key, text] : typed) texts[key] = text;
+  texts["S"] = surface_field_text(texts["b"], texts["ls"], texts["ln"]);
+  return texts;
+}
+
+Inputs read_inputs(ModelKind kind, const FieldTexts& texts) {
+  return read_inputs(kind, [&texts](std::string_view key) {
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::string() : found->second;
+  });
+}
+
 }  // namespace orvanta

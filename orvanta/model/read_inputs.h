@@ -1,6 +1,7 @@
 #pragma once
 // Turning field texts into an inputs record.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,15 @@ using TextOfKey = std::function<std::string(std::string_view key)>;
 // (nan/inf refused); any failure raises InputError(numeric_input_message). The NACA
 // code is trimmed. S is then replaced by the trapezoid surface of b, ls and ln.
 Inputs read_inputs(ModelKind kind, const TextOfKey& text_of_key);
+
+// Field texts by key.
+using FieldTexts = std::map<std::string, std::string, std::less<>>;
+
+// The model's default texts with `typed` laid over them; the S text then follows
+// b, ls and ln as the read-only surface field does (empty when they do not parse).
+FieldTexts field_texts(ModelKind kind, const FieldTexts& typed = {});
+
+// read_inputs over a text map; a key missing from the map reads as an empty text.
+Inputs read_inputs(ModelKind kind, const FieldTexts& texts);
 
 }  // namespace orvanta

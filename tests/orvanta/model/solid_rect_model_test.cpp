@@ -1,0 +1,134 @@
+#include "orvanta/model/solid_rect_model.h"
+
+#include <gtest/gtest.h>
+
+#include "model_test_support.h"
+#include "orvanta/model/read_inputs.h"
+
+namespace orvanta {
+namespace {
+
+using testing::input_error_of;
+using testing::inputs_with;
+
+SolidRectResults rect_with(const FieldTexts& typed = {}) {
+  return compute_solid_rect(inputs_with(ModelKind::SolidRect, typed));
+}
+
+const FieldTexts missile_fin = {
+    {"b", "0.7"},       {"ls", "0.45"},     {"ln", "0.2"},  {"eta", "0.7"},     {"kh", "0.02"},   {"G", "2.8e10"},
+    {"rho_m", "2700"},  {"cz", "0.5"},      {"alpha_deg", "5.5"}, {"e_rel", "0.25"}, {"rho", "1.225"},
+};
+
+TEST(SolidRectModel, DefaultWingGivesTheDocumentedStepsSpeedsAndMass) {
+  const SolidRectResults r = rect_with();
+  EXPECT_DOUBLE_EQ(r.inputs.number("S"), 6.5);
+  EXPECT_QUOTED(r.k, "0.06");
+  EXPECT_QUOTED(r.y_char, "3.5");
+  EXPECT_QUOTED(r.l_char, "0.59");
+  EXPECT_QUOTED(r.rect_factor, "0.30813377");
+  EXPECT_QUOTED(r.J_coeff, "0.0005324552");
+  EXPECT_QUOTED(r.integral_value, "30424.283601");
+  EXPECT_QUOTED(r.C_theta_theta, "910128.250");
+  EXPECT_QUOTED(r.dCz_dalpha, "4.774648");
+  EXPECT_QUOTED(r.el, "0.1475");
+  EXPECT_QUOTED(r.V_div, "569.738");
+  EXPECT_QUOTED(r.V_div_kmh, "2051.055");
+  EXPECT_QUOTED(r.C_theta_theta_corr, "1213504.334");
+  EXPECT_QUOTED(r.V_div_corr, "657.876");
+  EXPECT_QUOTED(r.V_div_corr_kmh, "2368.355");
+  EXPECT_QUOTED(r.volume_total, "0.516");
+  EXPECT_QUOTED(r.mass_wing, "1393.200");
+  EXPECT_DOUBLE_EQ(r.Lt_ref, 5.0);
+  EXPECT_DOUBLE_EQ(r.Lt_eff, 3.75);
+}
+
+TEST(SolidRectModel, MissileFinCaseUsesTheComputedSurface) {
+  const SolidRectResults r = rect_with(missile_fin);
+  EXPECT_QUOTED(r.inputs.number("S"), "0.2275");
+  EXPECT_QUOTED(r.V_div, "292.089");
+  EXPECT_QUOTED(r.V_div_corr, "337.275");
+  EXPECT_QUOTED(r.mass_wing, "4.189");
+}
+
+TEST(SolidRectModel, MissileFinWithTheStoredSurfaceGivesTheStoredSpeed) {
+  Inputs inputs = inputs_with(ModelKind::SolidRect, missile_fin);
+  inputs.set("S", 0.12);
+  EXPECT_QUOTED(compute_solid_rect(inputs).V_div, "402.175");
+}
+
+TEST(SolidRectModel, AcceptsTheLimitsJustInsideItsChecks) {
+  EXPECT_QUOTED(rect_with({{"kh", "0.999"}}).rect_factor, "0.140956");
+  EXPECT_GT(rect_with({{"ln", "0.7999"}}).V_div, 0.0);
+  EXPECT_QUOTED(rect_with({{"eta", "1.5"}}).l_char, "0.35");
+}
+
+TEST(SolidRectModel, ChangingTheClassChangesOnlyTheCorrectedValues) {
+  const SolidRectResults ga = rect_with();
+  const SolidRectResults glider = rect_with({{"aircraft_class", "Jedrilica"}});
+  EXPECT_EQ(glider.V_div, ga.V_div);
+  EXPECT_EQ(glider.V_div_kmh, ga.V_div_kmh);
+  EXPECT_EQ(glider.mass_wing, ga.mass_wing);
+  EXPECT_EQ(glider.C_theta_theta, ga.C_theta_theta);
+  EXPECT_NE(glider.C_theta_theta_corr, ga.C_theta_theta_corr);
+  EXPECT_NE(glider.V_div_corr, ga.V_div_corr);
+  EXPECT_NE(glider.V_div_corr_kmh, ga.V_div_corr_kmh);
+}
+
+struct FailureCase {
+  const char* name;
+  FieldTexts typed;
+  const char* message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class SolidRectFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SolidRectFailure, RaisesTheFirstApplicableMessage) {
+  const FailureCase& c = GetParam();
+  EXPECT_EQ(input_error_of([&] { rect_with(c.typed); }), c.message);
+}
+
+constexpr const char* numeric = "Proveri da li su sve ulazne vrednosti numeričke.";
+constexpr const char* taper = "Za trenutni integral pretpostavljeno je sužavanje krila: l_n < l_s.";
+
+INSTANTIATE_TEST_SUITE_P(
+    InOrderOfChecks, SolidRectFailure,
+    ::testing::Values(
+        FailureCase{"zero_span", {{"b", "0"}}, numeric},
+        FailureCase{"text_tip_chord", {{"ln", "x"}}, numeric},
+        FailureCase{"decimal_comma", {{"kh", "0,12"}}, numeric},
+        FailureCase{"kh", {{"kh", "0"}, {"G", "0"}}, "Veličina kh mora biti pozitivna."},
+        FailureCase{"G", {{"G", "-1"}, {"rho_m", "0"}}, "Veličina G mora biti pozitivna."},
+        FailureCase{"rho_m", {{"rho_m", "0"}, {"rho", "0"}}, "Veličina rho_m mora biti pozitivna."},
+        FailureCase{"rho", {{"rho", "0"}, {"eta", "0"}}, "Veličina rho mora biti pozitivna."},
+        FailureCase{"eta", {{"eta", "0"}, {"e_rel", "0"}}, "Veličina eta mora biti pozitivna."},
+        FailureCase{"e_rel", {{"e_rel", "0"}, {"alpha_deg", "0"}}, "Veličina e_rel mora biti pozitivna."},
+        FailureCase{"alpha_deg", {{"alpha_deg", "0"}, {"ln", "0.8"}}, "Veličina alpha_deg mora biti pozitivna."},
+        FailureCase{"untapered_before_hbar", {{"ln", "0.8"}, {"kh", "1"}}, taper},
+        FailureCase{"reverse_taper", {{"ln", "0.9"}}, taper},
+        FailureCase{"hbar_one",
+                    {{"kh", "1"}},
+                    "Za puni pravougaoni presek pretpostavljeno je hbar < 1, tj. visina manja od tetive."},
+        FailureCase{"unknown_class", {{"aircraft_class", "Zmaj"}}, "Izabrana klasa aviona nema definisanu korekciju."},
+        FailureCase{"section_beyond_zero_chord", {{"eta", "3"}}, "Tetiva u karakterističnom preseku mora biti pozitivna."},
+        FailureCase{"zero_lift_coefficient", {{"cz", "0"}},
+                    "Deljenje nulom u relaciji divergencije: imenilac rho * dC_z/dalpha * S * e * l jednak je "
+                    "nuli (proveri C_z)."},
+        FailureCase{"negative_lift_coefficient", {{"cz", "-0.5"}},
+                    "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
+                    "(proveri C_z i geometriju preseka)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolidRectModel, PositivityRunsSBLsLnInThatOrderWhenSetDirectly) {
+  Inputs inputs = inputs_with(ModelKind::SolidRect);
+  for (const char* key : {"ln", "ls", "b", "S"}) {
+    inputs.set(key, -1.0);
+    EXPECT_EQ(input_error_of([&] { validate_solid_rect(inputs); }),
+              std::string("Veličina ") + key + " mora biti pozitivna.");
+  }
+}
+
+}  // namespace
+}  // namespace orvanta

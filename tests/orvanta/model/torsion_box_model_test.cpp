@@ -1,0 +1,163 @@
+#include "orvanta/model/torsion_box_model.h"
+
+#include <gtest/gtest.h>
+
+#include "model_test_support.h"
+#include "orvanta/model/read_inputs.h"
+
+namespace orvanta {
+namespace {
+
+using testing::input_error_of;
+using testing::inputs_with;
+
+TorsionBoxResults box_with(const FieldTexts& typed = {}) {
+  return compute_torsion_box(inputs_with(ModelKind::TorsionBox, typed));
+}
+
+const FieldTexts piper_warrior_box = {
+    {"b", "10.67"},     {"ls", "1.6"},     {"ln", "1.36"},    {"eta", "0.7"},    {"kh", "0.15"},
+    {"x_front", "0.15"}, {"x_rear", "0.65"}, {"G", "2.6e10"},  {"rho_m", "2700"}, {"t1", "0.0012"},
+    {"t2", "0.0008"},   {"t3", "0.0012"},  {"t4", "0.0008"},  {"cz", "0.55"},    {"alpha_deg", "5"},
+    {"e_rel", "0.25"},  {"rho", "1.225"},
+};
+
+TEST(TorsionBoxModel, DefaultWingGivesTheDocumentedStepsSpeedsAndMass) {
+  const TorsionBoxResults r = box_with();
+  EXPECT_DOUBLE_EQ(r.inputs.number("S"), 6.5);
+  EXPECT_EQ(r.aircraft_class, "GA avion (Cessna 172)");
+  EXPECT_QUOTED(r.k, "0.06");
+  EXPECT_QUOTED(r.y_char, "3.5");
+  EXPECT_QUOTED(r.l_char, "0.59");
+  EXPECT_QUOTED(r.delta_linear_coeff, "1240");
+  EXPECT_QUOTED(r.J_char, "2.3850e-6");
+  EXPECT_DOUBLE_EQ(r.J_char, r.J_coeff * r.l_char * r.l_char * r.l_char);
+  EXPECT_QUOTED(r.integral_value, "10.918648");
+  EXPECT_QUOTED(r.C_theta_theta, "29450.652");
+  EXPECT_QUOTED(r.V_div, "102.488");
+  EXPECT_QUOTED(r.V_div_kmh, "368.955");
+  EXPECT_DOUBLE_EQ(r.gamma, 0.75);
+  EXPECT_QUOTED(r.C_theta_theta_corr, "39267.536");
+  EXPECT_QUOTED(r.V_div_corr, "118.342");
+  EXPECT_QUOTED(r.V_div_corr_kmh, "426.033");
+  EXPECT_QUOTED(r.vol_coeff, "0.00124");
+  EXPECT_QUOTED(r.integral_l_dy, "3.25");
+  EXPECT_QUOTED(r.volume_total, "0.00806");
+  EXPECT_QUOTED(r.mass_wing, "21.762");
+  EXPECT_DOUBLE_EQ(r.z0, 0.8);
+  EXPECT_DOUBLE_EQ(r.z1, r.l_char);
+  EXPECT_DOUBLE_EQ(r.Lt_eff, 0.75 * 5.0);
+}
+
+TEST(TorsionBoxModel, PiperWarriorCaseUsesTheComputedSurface) {
+  const FieldTexts texts = field_texts(ModelKind::TorsionBox, piper_warrior_box);
+  EXPECT_EQ(texts.at("S"), "15.7916");
+  const TorsionBoxResults r = compute_torsion_box(read_inputs(ModelKind::TorsionBox, texts));
+  EXPECT_QUOTED(r.l_char, "1.432");
+  EXPECT_QUOTED(r.J_char, "4.40474e-5");
+  EXPECT_QUOTED(r.C_theta_theta, "361625.41");
+  EXPECT_QUOTED(r.V_div, "128.725");
+  EXPECT_QUOTED(r.V_div_kmh, "463.411");
+  EXPECT_QUOTED(r.mass_wing, "49.459");
+  EXPECT_QUOTED(r.V_div_corr, "148.639");
+}
+
+TEST(TorsionBoxModel, PiperWarriorWithTheStoredSurfaceGivesTheStoredSpeed) {
+  Inputs inputs = inputs_with(ModelKind::TorsionBox, piper_warrior_box);
+  inputs.set("S", 15.79);
+  EXPECT_QUOTED(compute_torsion_box(inputs).V_div, "128.732");
+}
+
+TEST(TorsionBoxModel, ReverseTaperIsComputed) {
+  const TorsionBoxResults r = box_with({{"ls", "0.5"}, {"ln", "0.8"}});
+  EXPECT_QUOTED(r.k, "-0.06");
+  EXPECT_QUOTED(r.l_char, "0.71");
+  EXPECT_QUOTED(r.V_div, "75.313");
+}
+
+TEST(TorsionBoxModel, ZeroRelativeHeightGivesZeroSpeeds) {
+  const TorsionBoxResults r = box_with({{"kh", "0"}});
+  EXPECT_EQ(r.J_coeff, 0.0);
+  EXPECT_EQ(r.C_theta_theta, 0.0);
+  EXPECT_EQ(r.V_div, 0.0);
+  EXPECT_EQ(r.V_div_corr, 0.0);
+}
+
+TEST(TorsionBoxModel, ChangingTheClassChangesOnlyTheCorrectedValues) {
+  const TorsionBoxResults ga = box_with();
+  const TorsionBoxResults fighter = box_with({{"aircraft_class", "Lovački avion"}});
+  EXPECT_EQ(fighter.V_div, ga.V_div);
+  EXPECT_EQ(fighter.mass_wing, ga.mass_wing);
+  EXPECT_DOUBLE_EQ(fighter.gamma, 0.6);
+  EXPECT_EQ(fighter.gamma_range, "0.5-0.7");
+  EXPECT_EQ(fighter.Lt_note, "L_t ~ 0.6 * b/2");
+  EXPECT_NEAR(fighter.V_div_corr, ga.V_div / std::sqrt(0.6), 1e-9);
+}
+
+struct FailureCase {
+  const char* name;
+  FieldTexts typed;
+  const char* message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class TorsionBoxFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(TorsionBoxFailure, RaisesTheFirstApplicableMessage) {
+  const FailureCase& c = GetParam();
+  EXPECT_EQ(input_error_of([&] { box_with(c.typed); }), c.message);
+}
+
+constexpr const char* numeric = "Proveri da li su sve ulazne vrednosti numeričke.";
+constexpr const char* spar = "Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače.";
+
+INSTANTIATE_TEST_SUITE_P(
+    InOrderOfChecks, TorsionBoxFailure,
+    ::testing::Values(
+        FailureCase{"decimal_comma", {{"ls", "0,8"}}, numeric},
+        FailureCase{"empty_field", {{"G", ""}}, numeric},
+        FailureCase{"negative_span_empties_S", {{"b", "-10"}}, numeric},
+        FailureCase{"zero_root_chord_empties_S", {{"ls", "0"}, {"alpha_deg", "0"}}, numeric},
+        FailureCase{"text_tip_chord", {{"ln", "abc"}}, numeric},
+        FailureCase{"alpha_before_positivity", {{"alpha_deg", "0"}, {"G", "0"}},
+                    "Napadni ugao alpha mora biti veći od nule."},
+        FailureCase{"G", {{"G", "0"}, {"rho_m", "-1"}}, "Veličina G mora biti pozitivna."},
+        FailureCase{"rho_m", {{"rho_m", "-2700"}, {"t1", "0"}}, "Veličina rho_m mora biti pozitivna."},
+        FailureCase{"t1", {{"t1", "0"}, {"t2", "0"}}, "Veličina t1 mora biti pozitivna."},
+        FailureCase{"t2", {{"t2", "0"}, {"t3", "0"}}, "Veličina t2 mora biti pozitivna."},
+        FailureCase{"t3", {{"t3", "0"}, {"t4", "0"}}, "Veličina t3 mora biti pozitivna."},
+        FailureCase{"t4", {{"t4", "0"}, {"rho", "0"}}, "Veličina t4 mora biti pozitivna."},
+        FailureCase{"rho_before_eta", {{"rho", "0"}, {"eta", "0"}}, "Veličina rho mora biti pozitivna."},
+        FailureCase{"eta_before_spars", {{"eta", "0"}, {"x_rear", "1"}}, "eta mora biti veće od nule."},
+        FailureCase{"spars_swapped", {{"x_front", "0.65"}, {"x_rear", "0.15"}}, spar},
+        FailureCase{"rear_spar_at_trailing_edge", {{"x_rear", "1"}, {"aircraft_class", ""}}, spar},
+        FailureCase{"front_spar_at_leading_edge", {{"x_front", "0"}}, spar},
+        FailureCase{"empty_class", {{"aircraft_class", ""}}, "Izaberi klasu aviona iz padajuće liste."},
+        FailureCase{"unknown_class", {{"aircraft_class", "Balon"}, {"eta", "2.7"}},
+                    "Izabrana klasa aviona nema definisanu korekciju."},
+        FailureCase{"chord_before_arm", {{"eta", "2.7"}, {"e_rel", "0"}},
+                    "Tetiva u karakterističnom preseku mora biti pozitivna."},
+        FailureCase{"untapered_wing", {{"ln", "0.8"}, {"e_rel", "0"}},
+                    "Koeficijent promene tetive k je praktično nula; ovaj zapis integrala pretpostavlja "
+                    "sužavanje tetive."},
+        FailureCase{"zero_arm", {{"e_rel", "0"}},
+                    "Proizvod e * l mora biti pozitivan. Proveri relativno odstojanje e ili tetivu "
+                    "karakterističnog preseka."},
+        FailureCase{"zero_lift_coefficient", {{"cz", "0"}},
+                    "Deljenje nulom u relaciji divergencije: imenilac rho * dC_z/dalpha * S * e * l jednak je "
+                    "nuli (proveri C_z)."},
+        FailureCase{"negative_lift_coefficient", {{"cz", "-1.5"}},
+                    "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
+                    "(proveri C_z i geometriju preseka)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TorsionBoxModel, SurfaceIsCheckedBeforeTheSpanWhenSetDirectly) {
+  Inputs inputs = inputs_with(ModelKind::TorsionBox);
+  inputs.set("S", 0.0);
+  inputs.set("b", 0.0);
+  EXPECT_EQ(input_error_of([&] { validate_torsion_box(inputs); }), "Veličina S mora biti pozitivna.");
+}
+
+}  // namespace
+}  // namespace orvanta
