@@ -1,0 +1,74 @@
+#pragma once
+// Plot defaults in the look of the common scientific plotting style: a ten-colour
+// cycle, framed axes with outward ticks, light grids, circle markers, lines that
+// leave gaps at NaN values, and data limits padded by 5 %.
+#include <vector>
+
+#include <QColor>
+#include <QPen>
+#include <QString>
+
+class QCustomPlot;
+class QCPAxis;
+class QCPAxisRect;
+class QCPCurve;
+class QCPItemStraightLine;
+class QCPItemText;
+class QCPLegend;
+
+namespace plot {
+
+// Resolution at which figure sizes in inches and line widths in points are laid out.
+inline constexpr double figure_dpi = 100.0;
+
+inline double points_to_pixels(double points) { return points * figure_dpi / 72.0; }
+inline int inches_to_pixels(double inches) { return static_cast<int>(inches * figure_dpi + 0.5); }
+
+const std::vector<QColor>& default_color_cycle();
+// Colour number `index` of the cycle, wrapping around.
+QColor cycle_color(int index);
+
+// Face colour, fonts, locale-independent tick labels, antialiasing; no mouse interactions.
+void style_figure(QCustomPlot* plot, const QColor& face = Qt::white);
+
+// A framed axes box: labelled bottom and left axes with outward ticks, plain top and
+// right edges that follow them, no minor ticks, no grid.
+void style_axes(QCPAxisRect* rect);
+
+// Turns the right edge of a styled axes box into a second, independent y axis.
+QCPAxis* twin_y_axis(QCPAxisRect* rect);
+
+// Grid lines of the bottom and left axes in light grey at the given opacity.
+void show_grid(QCPAxisRect* rect, double opacity = 1.0);
+
+void set_axis_labels(QCPAxisRect* rect, const QString& x_label, const QString& y_label);
+
+struct LineStyle {
+  QColor color;               // invalid: the next colour of the cycle
+  double width_pt = 1.5;      // line width in points
+  bool markers = false;       // filled circles at every point
+  double marker_size_pt = 6;  // circle diameter in points
+  Qt::PenStyle pen_style = Qt::SolidLine;
+  QString name;               // legend entry; empty: not listed
+};
+
+// A line through the points in the given order; a NaN in x or y breaks the line.
+QCPCurve* add_line(QCPAxisRect* rect, const std::vector<double>& x, const std::vector<double>& y,
+                   const LineStyle& style = {});
+
+// A vertical line across the whole axes box at data position x.
+QCPItemStraightLine* add_vertical_line(QCPAxisRect* rect, double x, const QPen& pen);
+
+// A pen from a colour, a width in points, a style and an opacity in [0, 1].
+QPen make_pen(const QColor& color, double width_pt, Qt::PenStyle style = Qt::SolidLine, double opacity = 1.0);
+
+// A text in the middle of the axes box.
+QCPItemText* add_centered_text(QCPAxisRect* rect, const QString& text, double point_size);
+
+// Axis limits from the finite data of the box's lines, padded by 5 % on each side.
+void autoscale(QCPAxisRect* rect);
+
+// A legend in the box's corner listing its named lines.
+QCPLegend* add_legend(QCPAxisRect* rect, Qt::Alignment corner = Qt::AlignTop | Qt::AlignRight);
+
+}  // namespace plot
