@@ -1,0 +1,132 @@
+#include "orvanta/model/read_inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "model_test_support.h"
+#include "orvanta/model/input_fields.h"
+#include "orvanta/model/wing_surface.h"
+
+namespace orvanta {
+namespace {
+
+using testing::input_error_of;
+
+constexpr const char* numeric = "Proveri da li su sve ulazne vrednosti numeričke.";
+
+TEST(InputsRecord, KeepsInsertionOrderAndReplacesInPlace) {
+  Inputs inputs;
+  inputs.set("b", 10.0);
+  inputs.set("aircraft_class", "Jedrilica");
+  inputs.set("ls", 0.8);
+  inputs.set("b", 12.0);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : inputs) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"b", "aircraft_class", "ls"}));
+  EXPECT_EQ(inputs.number("b"), 12.0);
+  EXPECT_EQ(inputs.text("aircraft_class"), "Jedrilica");
+  EXPECT_TRUE(inputs.has("ls"));
+  EXPECT_FALSE(inputs.has("ln"));
+}
+
+TEST(InputsRecord, RefusesAMissingKeyOrTheWrongKind) {
+  Inputs inputs;
+  inputs.set("b", 10.0);
+  inputs.set("aircraft_class", "Jedrilica");
+  EXPECT_THROW(inputs.number("ln"), std::out_of_range);
+  EXPECT_THROW(inputs.number("aircraft_class"), std::out_of_range);
+  EXPECT_THROW(inputs.text("b"), std::out_of_range);
+}
+
+TEST(ReadInputs, ReadsEveryKeyOfTheModelInFieldOrder) {
+  for (ModelKind kind : all_model_kinds) {
+    const Inputs inputs = read_inputs(kind, field_texts(kind));
+    std::vector<std::string_view> read_keys, field_keys;
+    for (const auto& entry : inputs) read_keys.push_back(entry.first);
+    for (const InputField& field : input_fields(kind)) field_keys.push_back(field.key);
+    EXPECT_EQ(read_keys, field_keys) << model_cli_name(kind);
+    EXPECT_EQ(inputs.text("aircraft_class"), "GA avion (Cessna 172)");
+  }
+}
+
+TEST(ReadInputs, ReplacesTheSurfaceByTheTrapezoidButRequiresItToParse) {
+  FieldTexts texts = field_texts(ModelKind::TorsionBox);
+  texts["S"] = "12";
+  EXPECT_DOUBLE_EQ(read_inputs(ModelKind::TorsionBox, texts).number("S"), 6.5);
+  texts["S"] = "";
+  EXPECT_EQ(input_error_of([&] { read_inputs(ModelKind::TorsionBox, texts); }), numeric);
+}
+
+TEST(ReadInputs, AcceptsBlanksSignsAndExponents) {
+  const Inputs inputs = testing::inputs_with(
+      ModelKind::TorsionBox, {{"G", " 2.769e10 "}, {"cz", "+1.5"}, {"rho", "\t1.225"}, {"t1", "1E-3"}});
+  EXPECT_EQ(inputs.number("G"), 2.769e10);
+  EXPECT_EQ(inputs.number("cz"), 1.5);
+  EXPECT_EQ(inputs.number("rho"), 1.225);
+  EXPECT_EQ(inputs.number("t1"), 0.001);
+}
+
+TEST(ReadInputs, RefusesEveryOtherTextWithOneMessage) {
+  for (const char* text : {"0,8", "", " ", "abc", "nan", "inf", "-inf", "1e999", "0.8 m", "1..2"}) {
+    EXPECT_EQ(input_error_of([&] { testing::inputs_with(ModelKind::SolidRect, {{"kh", text}}); }), numeric)
+        << '"' << text << '"';
+  }
+}
+
+TEST(ReadInputs, IgnoresTheSystemDecimalComma) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "sr_RS.UTF-8@latin")) GTEST_SKIP() << "no Serbian locale on this system";
+  ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+  const Inputs inputs = testing::inputs_with(ModelKind::TorsionBox, {{"ls", "0.8"}, {"G", "2.769e10"}});
+  const std::string comma_error =
+      input_error_of([] { testing::inputs_with(ModelKind::TorsionBox, {{"ls", "0,8"}}); });
+  const std::string surface = surface_field_text("10.67", "1.6", "1.36");
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(inputs.number("ls"), 0.8);
+  EXPECT_EQ(inputs.number("G"), 2.769e10);
+  EXPECT_EQ(inputs.number("S"), 6.5);
+  EXPECT_EQ(comma_error, numeric);
+  EXPECT_EQ(surface, "15.7916");
+}
+
+TEST(ReadInputs, TrimsTheNacaCodeOnly) {
+  const Inputs inputs = testing::inputs_with(ModelKind::FullNaca, {{"naca_code", " 0012\t"}, {"aircraft_class", " x "}});
+  EXPECT_EQ(inputs.text("naca_code"), "0012");
+  EXPECT_EQ(inputs.text("aircraft_class"), " x ");
+}
+
+TEST(WingSurface, IsTheTrapezoidArea) {
+  EXPECT_EQ(trapezoid_wing_surface(10, 0.8, 0.5), 6.5);
+}
+
+TEST(WingSurface, FieldTextHasNineSignificantDigitsOrIsEmpty) {
+  struct Case {
+    const char* b;
+    const char* ls;
+    const char* ln;
+    const char* text;
+  };
+  for (const Case& c : {Case{"10", "0.8", "0.5", "6.5"}, Case{"10.67", "1.6", "1.36", "15.7916"},
+                        Case{"20", "3.25002", "3.25002", "65.0004"}, Case{"3", "1", "1", "3"},
+                        Case{"1", "0.3333333333", "0", ""}, Case{"-10", "0.8", "0.5", ""},
+                        Case{"10", "0", "0.5", ""}, Case{"10", "0.8", "x", ""}, Case{"10", "0,8", "0.5", ""},
+                        Case{"", "0.8", "0.5", ""}}) {
+    EXPECT_EQ(surface_field_text(c.b, c.ls, c.ln), c.text) << c.b << " " << c.ls << " " << c.ln;
+  }
+  EXPECT_EQ(surface_field_text("7", "1", "0.1234567891"), "3.93209876");
+}
+
+TEST(FieldTexts, DefaultsFollowTheModulesAndSFollowsTheChords) {
+  const FieldTexts box = field_texts(ModelKind::TorsionBox);
+  EXPECT_EQ(box.at("S"), "6.5");
+  EXPECT_EQ(box.at("G"), "2.769e10");
+  EXPECT_EQ(box.at("t3"), "0.001");
+  EXPECT_EQ(field_texts(ModelKind::NacaBox).at("naca_family"), "NACA 4");
+  EXPECT_EQ(field_texts(ModelKind::FullNaca).at("naca_code"), "2412");
+  EXPECT_EQ(field_texts(ModelKind::SolidRect, {{"b", "-10"}}).at("S"), "");
+}
+
+}  // namespace
+}  // namespace orvanta
