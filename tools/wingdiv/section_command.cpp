@@ -1,12 +1,102 @@
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "orvanta/model/input_error.h"
+#include "orvanta/model/input_fields.h"
+#include "orvanta/model/read_inputs.h"
+#include "orvanta/model/section_model.h"
 #include "tools/wingdiv/commands.h"
+#include "tools/wingdiv/section_output.h"
 
 namespace wingdiv {
+namespace {
 
-int run_section(const std::vector<std::string>&) {
-  std::cerr << "wingdiv section: not available yet\n";
-  return 2;
+struct SectionRequest {
+  orvanta::ModelKind kind;
+  orvanta::FieldTexts typed;
+  bool json = false;
+};
+
+struct UsageError {
+  std::string reason;
+};
+
+std::string key_list(orvanta::ModelKind kind) {
+  std::string keys;
+  for (const orvanta::InputField& field : orvanta::input_fields(kind)) {
+    if (field.key == "S") continue;
+    keys += (keys.empty() ? "" : " ") + std::string(field.key);
+  }
+  return keys;
+}
+
+void print_section_usage(const std::string& reason, std::optional<orvanta::ModelKind> kind) {
+  std::cerr << "wingdiv section: " << reason << "\n"
+            << "usage: wingdiv section MODEL [key=value ...] [--class \"NAME\"] [--json]\n"
+               "MODEL: torsion_box | solid_rect | full_naca | naca_box\n"
+               "S is always computed from b, ls and ln.\n";
+  if (kind) std::cerr << "keys of " << orvanta::model_cli_name(*kind) << ": " << key_list(*kind) << "\n";
+}
+
+void add_key_value(SectionRequest& request, const std::string& arg) {
+  const auto eq = arg.find('=');
+  if (eq == std::string::npos || eq == 0) throw UsageError{"malformed argument '" + arg + "'"};
+  const std::string key = arg.substr(0, eq);
+  if (key == "S") throw UsageError{"S cannot be set: it is computed from b, ls and ln"};
+  if (!orvanta::find_input_field(request.kind, key)) {
+    throw UsageError{"unknown key '" + key + "' for model " + std::string(orvanta::model_cli_name(request.kind))};
+  }
+  request.typed[key] = arg.substr(eq + 1);
+}
+
+SectionRequest parse_request(const std::vector<std::string>& args) {
+  if (args.empty()) throw UsageError{"missing MODEL"};
+  const auto kind = orvanta::model_kind_from_cli_name(args[0]);
+  if (!kind) throw UsageError{"unknown model '" + args[0] + "'"};
+  SectionRequest request{*kind, {}, false};
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--json") {
+      request.json = true;
+    } else if (arg == "--class") {
+      if (i + 1 == args.size()) throw UsageError{"--class needs a class name"};
+      request.typed["aircraft_class"] = args[++i];
+    } else if (arg.rfind("--class=", 0) == 0) {
+      request.typed["aircraft_class"] = arg.substr(8);
+    } else if (arg.rfind("--", 0) == 0) {
+      throw UsageError{"unknown option '" + arg + "'"};
+    } else {
+      add_key_value(request, arg);
+    }
+  }
+  return request;
+}
+
+}  // namespace
+
+int run_section(const std::vector<std::string>& args) {
+  SectionRequest request;
+  try {
+    request = parse_request(args);
+  } catch (const UsageError& error) {
+    const auto kind = args.empty() ? std::nullopt : orvanta::model_kind_from_cli_name(args[0]);
+    print_section_usage(error.reason, kind);
+    return 2;
+  }
+  std::string output;
+  try {
+    const orvanta::Inputs inputs =
+        orvanta::read_inputs(request.kind, orvanta::field_texts(request.kind, request.typed));
+    const orvanta::AnyResults results = orvanta::compute_section(request.kind, inputs);
+    output = request.json ? section_results_json(results) : section_results_text(results);
+  } catch (const orvanta::InputError& error) {
+    std::cerr << error.what() << "\n";
+    return 1;
+  }
+  std::cout << output;
+  return 0;
 }
 
 }  // namespace wingdiv

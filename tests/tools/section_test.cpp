@@ -1,0 +1,137 @@
+// The section sub-command of wingdiv, driven as a program.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SectionRun {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+int temp_file(std::string& path) {
+  char name[] = "/tmp/wingdiv_section_XXXXXX";
+  const int fd = mkstemp(name);
+  path = name;
+  return fd;
+}
+
+// Runs `wingdiv section ARGS...` without a shell, capturing both streams.
+SectionRun run_section(const std::vector<std::string>& args) {
+  std::string out_path, err_path;
+  const int out_fd = temp_file(out_path);
+  const int err_fd = temp_file(err_path);
+  std::vector<std::string> argv_text = {WINGDIV_EXE, "section"};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : argv_text) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out_fd, STDOUT_FILENO);
+    dup2(err_fd, STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(out_fd);
+  close(err_fd);
+  SectionRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out_path), slurp(err_path)};
+  std::remove(out_path.c_str());
+  std::remove(err_path.c_str());
+  return run;
+}
+
+TEST(WingdivSection, TorsionBoxDefaultsAsJson) {
+  const SectionRun run = run_section({"torsion_box", "--json"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_NEAR(json.at("V_div").get<double>(), 102.488, 0.0005);
+  EXPECT_NEAR(json.at("V_div_corr").get<double>(), 118.342, 0.0005);
+  EXPECT_EQ(json.at("inputs").at("S").get<double>(), 6.5);
+  EXPECT_EQ(json.at("inputs").at("aircraft_class"), "GA avion (Cessna 172)");
+  EXPECT_EQ(json.at("gamma_range"), "0.7-0.85");
+}
+
+TEST(WingdivSection, NacaBoxJsonCarriesTheCellScalarsAndTheMendedMass) {
+  const SectionRun run = run_section({"naca_box", "--json", "naca_family=NACA 5", "naca_code=23015", "b=10.67",
+                                      "ls=1.6", "ln=1.36", "G=2.6e10", "t1=0.0012", "t2=0.0008", "t3=0.0012",
+                                      "t4=0.0008", "cz=0.55", "alpha_deg=5"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_NEAR(json.at("mass_wing").get<double>(), 46.329, 0.0005);
+  EXPECT_NEAR(json.at("V_div").get<double>(), 119.218, 0.0005);
+  EXPECT_NEAR(json.at("geom").at("Abar").get<double>(), 0.06831559, 5e-9);
+  EXPECT_TRUE(json.contains("integral_l_dy"));
+  EXPECT_TRUE(json.contains("skin_coeff"));
+}
+
+TEST(WingdivSection, TextListsKeysAndTakesTheClassOption) {
+  const SectionRun run = run_section({"solid_rect", "--class", "Lovački avion"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("\ngamma = 0.6\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nrect_factor = "), std::string::npos);
+  EXPECT_NE(run.out.find("inputs.aircraft_class = Lovački avion\n"), std::string::npos);
+}
+
+TEST(WingdivSection, InputErrorsGiveTheSerbianMessageAndExitOne) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{{"solid_rect", "ln=0.8"}, "Za trenutni integral pretpostavljeno je sužavanje krila: l_n < l_s."},
+           Case{{"torsion_box", "--json", "ls=0,8"}, "Proveri da li su sve ulazne vrednosti numeričke."},
+           Case{{"full_naca", "--class", "Balon"}, "Izabrana klasa aviona nema definisanu korekciju."},
+           Case{{"naca_box", "cz=0"},
+                "Deljenje nulom u relaciji divergencije: imenilac rho * dC_z/dalpha * S * e * l jednak je nuli "
+                "(proveri C_z)."},
+       }) {
+    const SectionRun run = run_section(c.args);
+    EXPECT_EQ(run.exit_code, 1) << c.args[0];
+    EXPECT_EQ(run.out, "") << c.args[0];
+    EXPECT_EQ(run.err, c.message + "\n");
+  }
+}
+
+TEST(WingdivSection, UsageErrorsExitTwoWithNothingOnStdout) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"wing_box"},
+      {"torsion_box", "span=10"},
+      {"torsion_box", "b"},
+      {"torsion_box", "=10"},
+      {"solid_rect", "S=12"},
+      {"solid_rect", "t1=0.001"},
+      {"full_naca", "--class"},
+      {"naca_box", "--verbose"},
+  };
+  for (const auto& args : cases) {
+    const SectionRun run = run_section(args);
+    EXPECT_EQ(run.exit_code, 2) << (args.empty() ? "" : args.back());
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("usage: wingdiv section MODEL"), std::string::npos);
+  }
+}
+
+}  // namespace
