@@ -1,0 +1,50 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "quellis/solver/convergence_study.h"
+#include "quellis/solver/errors.h"
+
+namespace quellis {
+namespace {
+
+TEST(ConvergenceStudy, ReferenceWingRowsConvergeToTheTable) {
+  const std::vector<ConvergenceRow> rows = convergence_study(WingParameters{});
+  const double expected[] = {218.825964, 208.705951, 208.542045, 208.541745, 208.541742, 208.541742};
+  ASSERT_EQ(rows.size(), 6u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].M, static_cast<int>(i) + 1);
+    EXPECT_NEAR(rows[i].V_D, expected[i], 1e-5);
+  }
+  EXPECT_TRUE(std::isnan(rows[0].change));
+  EXPECT_NEAR(rows[1].change, (218.825964 - 208.705951) / 208.705951 * 100.0, 1e-4);
+  for (std::size_t i = 2; i < rows.size(); ++i) EXPECT_LT(rows[i].change, rows[i - 1].change);
+  EXPECT_LT(rows[5].change, 1e-6);
+}
+
+TEST(ConvergenceStudy, IgnoresTheGivenBasisSize) {
+  WingParameters p;
+  p.M = 2;
+  EXPECT_EQ(convergence_study(p, 3).size(), 3u);
+}
+
+TEST(ConvergenceStudy, WithoutDivergenceEveryChangeIsUndefined) {
+  WingParameters p;
+  p.e = 0.0;
+  for (const ConvergenceRow& row : convergence_study(p)) {
+    EXPECT_TRUE(std::isinf(row.V_D));
+    EXPECT_TRUE(std::isnan(row.change));
+  }
+}
+
+TEST(ConvergenceStudy, MoreThanSixFunctionsFailWithTheMMessage) {
+  try {
+    convergence_study(WingParameters{}, 7);
+    FAIL() << "no error";
+  } catch (const InputError& error) {
+    EXPECT_STREQ(error.what(), "Broj baznih funkcija M mora biti ceo broj od 1 do 6.");
+  }
+}
+
+}  // namespace
+}  // namespace quellis

@@ -1,0 +1,142 @@
+#include <cmath>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "quellis/solver/errors.h"
+#include "quellis/solver/parameter_fields.h"
+
+namespace quellis {
+namespace {
+
+// Entry texts: the defaults with some fields overwritten.
+class Entries {
+ public:
+  explicit Entries(std::map<std::string, std::string> changed = {}) : changed_(std::move(changed)) {}
+  std::string operator()(std::string_view key) const {
+    const auto it = changed_.find(std::string(key));
+    if (it != changed_.end()) return it->second;
+    for (const ParameterField& field : parameter_fields()) {
+      if (field.key == key) return field.default_text;
+    }
+    ADD_FAILURE() << "unknown key " << key;
+    return "";
+  }
+
+ private:
+  std::map<std::string, std::string> changed_;
+};
+
+TEST(ParameterFields, TableInWindowOrderWithLabelsAndDefaultTexts) {
+  const std::vector<ParameterField> expected = {
+      {"L", "Semi-span L [m]", "5.0"},
+      {"Cr", "Root chord Cr [m]", "0.8"},
+      {"Ct", "Tip chord Ct [m]", "0.5"},
+      {"x_front", "Front spar x1/c [-]", "0.15"},
+      {"x_rear", "Rear spar x2/c [-]", "0.65"},
+      {"h_rel", "Box height h/c [-]", "0.12"},
+      {"t", "Wall thickness t [m]", "0.001"},
+      {"G_GPa", "G [GPa]", "27.69"},
+      {"ag", "Lift gradient ag [1/rad]", "4.7746482927568605"},
+      {"e", "Rel. eccentricity e [-]", "0.25"},
+      {"rho", "Air density rho [kg/m3]", "1.225"},
+      {"alpha_deg", "Alpha [deg]", "18.0"},
+      {"Cmac", "Cmac [-]", "0.0"},
+      {"M", "Galerkin functions M [1-6]", "4"},
+      {"V_max", "V_max [m/s]", "100.0"},
+      {"graphs", "Graphs [1-16]", "6"},
+  };
+  const std::vector<ParameterField>& fields = parameter_fields();
+  ASSERT_EQ(fields.size(), expected.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    EXPECT_EQ(fields[i].key, expected[i].key);
+    EXPECT_EQ(fields[i].label, expected[i].label);
+    EXPECT_EQ(fields[i].default_text, expected[i].default_text);
+  }
+}
+
+TEST(ReadWindowInputs, DefaultTextsGiveTheReferenceWing) {
+  const WindowInputs in = read_window_inputs(Entries());
+  const WingParameters reference;
+  for (const RealField& field : real_fields()) {
+    EXPECT_EQ(in.wing.*field.member, reference.*field.member) << field.name;
+  }
+  EXPECT_EQ(in.wing.M, 4);
+  EXPECT_EQ(in.V_max, 100.0);
+  EXPECT_EQ(in.graphs, 6);
+}
+
+TEST(ReadWindowInputs, NumbersMayCarryBlanksExponentsAndWholeDecimals) {
+  const WindowInputs in = read_window_inputs(Entries({{"t", " 1e-3 "}, {"M", "5.0"}, {"graphs", "16"},
+                                                      {"V_max", "2.5E2"}, {"L", "+6"}}));
+  EXPECT_EQ(in.wing.t, 0.001);
+  EXPECT_EQ(in.wing.M, 5);
+  EXPECT_EQ(in.graphs, 16);
+  EXPECT_EQ(in.V_max, 250.0);
+  EXPECT_EQ(in.wing.L, 6.0);
+}
+
+struct ReadCase {
+  std::string name;
+  std::map<std::string, std::string> entries;
+  std::string message;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadWindowInputsRejects : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadWindowInputsRejects, WithTheFirstFailure) {
+  try {
+    read_window_inputs(Entries(GetParam().entries));
+    FAIL() << "no error";
+  } catch (const InputError& error) {
+    EXPECT_EQ(error.what(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReadWindowInputsRejects,
+    testing::Values(
+        ReadCase{"Letter", {{"Cr", "abc"}}, "Vrednost polja Cr nije broj: 'abc'."},
+        ReadCase{"DecimalComma", {{"rho", "1,225"}}, "Vrednost polja rho nije broj: '1,225'."},
+        ReadCase{"Empty", {{"graphs", ""}}, "Vrednost polja graphs nije broj: ''."},
+        ReadCase{"FirstNonNumberInFieldOrder", {{"e", "x"}, {"L", "y"}}, "Vrednost polja L nije broj: 'y'."},
+        ReadCase{"NumberCheckBeforeRanges", {{"M", "9"}, {"graphs", "z"}}, "Vrednost polja graphs nije broj: 'z'."},
+        ReadCase{"GraphsZero", {{"graphs", "0"}}, "graphs mora biti ceo broj od 1 do 16."},
+        ReadCase{"GraphsSeventeen", {{"graphs", "17"}}, "graphs mora biti ceo broj od 1 do 16."},
+        ReadCase{"GraphsFraction", {{"graphs", "2.5"}}, "graphs mora biti ceo broj od 1 do 16."},
+        ReadCase{"GraphsNan", {{"graphs", "nan"}}, "graphs mora biti ceo broj od 1 do 16."},
+        ReadCase{"MSeven", {{"M", "7"}}, "M mora biti ceo broj od 1 do 6."},
+        ReadCase{"MFraction", {{"M", "3.5"}}, "M mora biti ceo broj od 1 do 6."},
+        ReadCase{"MInfinite", {{"M", "inf"}}, "M mora biti ceo broj od 1 do 6."},
+        ReadCase{"MBeforeGraphs", {{"M", "0"}, {"graphs", "0"}}, "M mora biti ceo broj od 1 do 6."},
+        ReadCase{"VMaxZero", {{"V_max", "0"}}, "V_max mora biti pozitivan i konacan."},
+        ReadCase{"VMaxInfinite", {{"V_max", "inf"}}, "V_max mora biti pozitivan i konacan."},
+        ReadCase{"VMaxNan", {{"V_max", "nan"}}, "V_max mora biti pozitivan i konacan."},
+        ReadCase{"VMaxBeforeModel", {{"V_max", "-1"}, {"L", "0"}}, "V_max mora biti pozitivan i konacan."},
+        ReadCase{"InfiniteSpanReachesValidate", {{"L", "inf"}}, "Parametar L mora biti konacan broj."},
+        ReadCase{"NanChordReachesValidate", {{"Cr", "nan"}}, "Parametar Cr mora biti konacan broj."},
+        ReadCase{"ZeroSpan", {{"L", "0"}}, "Parametar L mora biti pozitivan."},
+        ReadCase{"SparsCrossed", {{"x_front", "0.7"}}, "Mora vaziti 0 <= x_front < x_rear <= 1."},
+        ReadCase{"BoxHeight", {{"h_rel", "1.0"}}, "h_rel mora biti izmedju 0 i 1."},
+        ReadCase{"Eccentricity", {{"e", "1.5"}}, "Relativni ekscentricitet e mora biti izmedju -1 i 1."}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReadParameters, ReadsOnlyTheWingFieldsByTheSameRules) {
+  std::vector<std::string> asked;
+  const WingParameters p = read_parameters([&](std::string_view key) {
+    asked.emplace_back(key);
+    return key == "e" ? std::string("-0.1") : Entries()(key);
+  });
+  EXPECT_EQ(asked.size(), 14u);
+  EXPECT_EQ(asked.back(), "M");
+  EXPECT_EQ(p.e, -0.1);
+  EXPECT_EQ(p.M, 4);
+  EXPECT_THROW(read_parameters(Entries(std::map<std::string, std::string>{{"M", "3.5"}})), InputError);
+  EXPECT_THROW(read_parameters(Entries(std::map<std::string, std::string>{{"L", "inf"}})), InputError);
+}
+
+}  // namespace
+}  // namespace quellis
