@@ -1,0 +1,184 @@
+#include "orvanta/modules/torsion_box_pages.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "orvanta/model/input_fields.h"
+#include "orvanta/model/read_inputs.h"
+#include "orvanta/model/torsion_box_model.h"
+#include "orvanta/modules/output_item.h"
+
+namespace orvanta {
+namespace {
+
+using Overrides = std::map<std::string, std::string, std::less<>>;
+
+TorsionBoxResults results_for(const Overrides& overrides = {}) {
+  const auto text_of_key = [&](std::string_view key) {
+    if (const auto it = overrides.find(key); it != overrides.end()) return it->second;
+    return std::string(find_input_field(ModelKind::TorsionBox, key)->default_text);
+  };
+  return compute_torsion_box(read_inputs(ModelKind::TorsionBox, text_of_key));
+}
+
+char kind_letter(OutputKind kind) {
+  switch (kind) {
+    case OutputKind::Spacer: return 'S';
+    case OutputKind::SectionTitle: return 'T';
+    case OutputKind::Formula: return 'F';
+    case OutputKind::Emphasis: return 'E';
+    case OutputKind::Plain: return 'P';
+    case OutputKind::TableRow: return 'R';
+    case OutputKind::Drawing: return 'D';
+  }
+  return '?';
+}
+
+std::string kinds_of(const std::vector<OutputItem>& items) {
+  std::string letters;
+  for (const auto& item : items) letters += kind_letter(item.kind);
+  return letters;
+}
+
+// Item number (from 1) -> displayed text.
+void expect_lines(const std::vector<OutputItem>& items, const std::map<int, std::string>& expected) {
+  for (const auto& [number, text] : expected) {
+    ASSERT_LE(number, static_cast<int>(items.size()));
+    EXPECT_EQ(items[number - 1].text, text) << "item " << number;
+  }
+}
+
+class TorsionBoxResultsPage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { items_ = new std::vector<OutputItem>(page_items(torsion_box_results_page(results_for()))); }
+  static void TearDownTestSuite() { delete items_; }
+  static std::vector<OutputItem>* items_;
+};
+std::vector<OutputItem>* TorsionBoxResultsPage::items_ = nullptr;
+
+TEST_F(TorsionBoxResultsPage, HasTheItemsAndKindsOfTheListing) {
+  EXPECT_EQ(kinds_of(*items_),
+            "TPTPFFFFFFFFFPFFFFFFFFPSTFPSTFFSTPSEFFSEPFSEFFSFFFPFPFSEFFFSEPFFFFSTFPPSTFFPPSTFSTFPPSTFFPPFFPPPSTEEEE"
+            "EEFEEEEEESTPPSF");
+}
+
+TEST_F(TorsionBoxResultsPage, ShowsTheDocumentedLinesForTheDefaults) {
+  expect_lines(*items_,
+               {{1, "PRORAČUN BRZINE DIVERGENCIJE KRILA"},
+                {2, std::string(130, '-')},
+                {3, "1) Zadate ulazne veličine"},
+                {4, "Klasa aviona = GA avion (Cessna 172)"},
+                {5, "C_z = 1.5 [-]"},
+                {6, "alpha = 18.0 [deg]"},
+                {7, "S = 6.5 [m^2]"},
+                {8, "b = 10.0 [m]"},
+                {14, "l_box/l = x2/c - x1/c = 0.500000 [-]"},
+                {15, "G = 2.769000e+10 [N/m^2]"},
+                {16, "rho_m = 2700.0 [kg/m^3]"},
+                {17, "t1 = 0.001 [m]"},
+                {27, "dC_z/dalpha = 1.5 / 0.314159 = 4.774648 [1/rad]"},
+                {30, "l(y) = 0.8 - 0.060000  *  y   [m]"},
+                {54, "delta_char = 70.800000 + 295.000000 + 70.800000 + 295.000000 = 731.600000 [-]"},
+                {59, "J_char = 0.0000023850 [m^4]"},
+                {64, "delta(y) = l(y)  *  [1240.000000]"},
+                {66, "J(y) = 0.00001161  *  (0.8 - 0.060000y)^3   [m^4]"},
+                {69, "y_char = 0.7  *  (10.0/2) = 3.500000 [m]"},
+                {74, "I = (1/(2 * 0.060000))  *  (1/0.590000^2 - 1/0.800000^2)"},
+                {76, "Cthetatheta = (0.00001161  *  2.769000e+10) / 10.918648"},
+                {77, "Cthetatheta = 29450.652 [N * m/rad]"},
+                {83, "Imenilac = 5.607675"},
+                {91, "Preporuka za efektivnu torzionu dužinu: L_t ~ 0.75 * b/2"},
+                {94, "Cthetatheta,korr = Cthetatheta / gamma = 29450.652 / 0.750 = 39267.536 [N * m/rad]"},
+                {98, "KONAČNI REZULTATI"},
+                {106, "Cthetatheta = 29450.7 [N * m/rad]"},
+                {110, "V_D sa korekcijom = 118.342 [m/s]"},
+                {111, "V_D sa korekcijom = 426.033 [km/h]"},
+                {114, "V = 2  *  [0.001240]  *  3.250000 = 0.008060 [m^3]"},
+                {115, "m = rho_m  *  V = 2700.0  *  0.008060 = 21.762 [kg]"},
+                {117, "MASA KRILA = 21.762 [kg]"}});
+}
+
+TEST_F(TorsionBoxResultsPage, HeadingsSplitThePageInTheirOrder) {
+  std::vector<std::string> headings;
+  for (const auto& item : *items_) {
+    if (item.kind == OutputKind::SectionTitle) headings.push_back(item.text);
+  }
+  const std::vector<std::string> expected = {"PRORAČUN BRZINE DIVERGENCIJE KRILA",
+                                             "1) Zadate ulazne veličine",
+                                             "2) Gradijent uzgona",
+                                             "3) Promena tetive duž poluraspona",
+                                             "4) Konturalni integral i torziona konstanta",
+                                             "5) Karakteristični presek",
+                                             "6) Torziona krutost Cthetatheta",
+                                             "7) Proizvod e * l",
+                                             "8) Brzina divergencije bez korekcije",
+                                             "9) Korekcija prema klasi aviona",
+                                             "KONAČNI REZULTATI",
+                                             "10) Masa krila"};
+  EXPECT_EQ(headings, expected);
+}
+
+TEST_F(TorsionBoxResultsPage, CarriesTheLineStyles) {
+  const OutputItem& title = (*items_)[0];
+  EXPECT_TRUE(title.bold);
+  EXPECT_EQ(title.colour, "navy");
+  EXPECT_EQ(title.pady, 4);
+  EXPECT_EQ(title.size, 12);
+  const OutputItem& final_title = (*items_)[97];
+  EXPECT_EQ(final_title.colour, "darkblue");
+  EXPECT_EQ(final_title.pady, 6);
+  EXPECT_EQ(final_title.size, 11);
+  EXPECT_EQ((*items_)[109].colour, "red");
+  EXPECT_EQ((*items_)[116].size, 11);
+  EXPECT_TRUE((*items_)[116].bold);
+  // "Konturalni integral:" is asked for as a bold darkblue line and drawn as a formula box.
+  EXPECT_EQ((*items_)[47].text, "Konturalni integral:");
+  EXPECT_TRUE((*items_)[47].bold);
+  EXPECT_EQ((*items_)[47].colour, "darkblue");
+}
+
+TEST(TorsionBoxResultsPageInputs, TinyThicknessIsWrittenInExponentForm) {
+  const auto items = page_items(torsion_box_results_page(results_for({{"t1", "0.00005"}})));
+  EXPECT_EQ(items[16].text, "t1 = 5e-05 [m]");
+}
+
+TEST(TorsionBoxResultsPageInputs, SurfaceIsThePlainTextOfTheComputedDouble) {
+  const auto items =
+      page_items(torsion_box_results_page(results_for({{"b", "10.67"}, {"ls", "1.6"}, {"ln", "1.36"}})));
+  EXPECT_EQ(items[6].text, "S = 15.791599999999999 [m^2]");
+}
+
+TEST(TorsionBoxInfoPage, HasTheItemsAndKindsOfTheListing) {
+  const auto items = page_items(torsion_box_info_page());
+  EXPECT_EQ(kinds_of(items), "TSTPPSTPFFPFFFFPFPFPFPFFFPFPFSTRRRRRRRRRRRRRRRRRRRRSTPPFFFPFPFFPFPFPSTPSTFPPSTP");
+  expect_lines(items, {{1, "PRORAČUN BRZINE DIVERGENCIJE KRILA - INFO"},
+                       {3, "1. Šta je divergencija krila?"},
+                       {9, "Konturalni integral određuje se iz relacije:"},
+                       {10, "delta = contour integral ds/t"},
+                       {29, "m = rho_m  *  V = rho_m  *  2  *  integral[0 do b/2] [h(y)(t1+t3) + l(y)(t2+t4)] dy"},
+                       {31, "3. Ulazne veličine"},
+                       {53, "4. Koraci proračuna"},
+                       {70, "5. Graphics prikaz"},
+                       {73, "6. Korekcija po klasi aviona"},
+                       {78, "7. Napomena o primeni programa"}});
+}
+
+TEST(TorsionBoxInfoPage, InputTableHasAHeadARuleAndEighteenRows) {
+  const auto items = page_items(torsion_box_info_page());
+  const std::array<std::string, 3> head = {"Oznaka", "Značenje", "Jedinica"};
+  EXPECT_EQ(items[31].cells, head);
+  EXPECT_TRUE(items[31].bold);
+  const std::array<std::string, 3> rule = {std::string(25, '-'), std::string(30, '-'), std::string(12, '-')};
+  EXPECT_EQ(items[32].cells, rule);
+  EXPECT_FALSE(items[32].bold);
+  const std::array<std::string, 3> first = {"S", "Površina krila", "m^2"};
+  const std::array<std::string, 3> last = {"rho", "Gustina vazduha", "kg/m^3"};
+  EXPECT_EQ(items[33].cells, first);
+  EXPECT_EQ(items[50].cells, last);
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,14 @@
+// One QApplication for all Orvanta window tests, with the program's font
+// substitutions. Without a display setting the tests run offscreen.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "orvanta/app/font_substitution.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  orvanta::install_font_substitutions();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
