@@ -1,0 +1,159 @@
+#include "orvanta/modules/gamma_window.h"
+
+#include <cmath>
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include "common/plot/navigation_toolbar.h"
+#include "common/plot/plot_style.h"
+#include "common/plot/subplots.h"
+#include "orvanta/app/managed_toplevel.h"
+#include "orvanta/modules/gamma_annotation.h"
+#include "orvanta/modules/gamma_legend_placement.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr double kFigureWidthIn = 9.0;
+constexpr double kFigureHeightIn = 6.5;
+constexpr double kLegendPadPt = 5.0;  // half the legend font size
+
+QString qstr(const std::string& text) { return QString::fromStdString(text); }
+
+void fill_background(QWidget* widget, const std::string& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, QColor(qstr(colour)));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QLabel* band_label(const GammaBandLine& line, QWidget* parent) {
+  auto* label = new QLabel(qstr(line.text), parent);
+  QFont font("Segoe UI");
+  font.setPointSizeF(line.size);
+  font.setBold(line.bold);
+  label->setFont(font);
+  label->setStyleSheet(QString("QLabel { background-color: %1; color: %2; }").arg(qstr(line.background), qstr(line.colour)));
+  return label;
+}
+
+QFrame* make_band(const GammaBand& band, QWidget* parent, const QString& name) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(name);
+  fill_background(frame, band.background);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(band.padding, band.padding, band.padding, band.padding);
+  layout->setSpacing(band.line_gap);
+  for (const GammaBandLine& line : band.lines) layout->addWidget(band_label(line, frame), 0, Qt::AlignLeft);
+  return frame;
+}
+
+// Pixel positions of the curve and the markers, for the legend placement.
+void data_in_pixels(QCPAxisRect* rect, const GammaPlot& content, std::vector<std::vector<QPointF>>& lines,
+                    std::vector<QPointF>& points) {
+  QCPAxis* x = rect->axis(QCPAxis::atBottom);
+  QCPAxis* y = rect->axis(QCPAxis::atLeft);
+  std::vector<QPointF> curve;
+  for (std::size_t i = 0; i < content.gamma.size() && i < content.speed.size(); ++i) {
+    curve.emplace_back(x->coordToPixel(content.gamma[i]), y->coordToPixel(content.speed[i]));
+  }
+  lines = {curve};
+  points.clear();
+  for (const GammaMarker& marker : content.markers) {
+    points.emplace_back(x->coordToPixel(marker.x), y->coordToPixel(marker.y));
+  }
+}
+
+// Moves the legend to the place that covers least data, every time the plot is laid out.
+void keep_legend_clear_of_data(QCustomPlot* plot, QCPAxisRect* rect, QCPLegend* legend, const GammaPlot& content) {
+  QObject::connect(plot, &QCustomPlot::afterLayout, legend, [rect, legend, content]() {
+    const QRectF axes = rect->rect();
+    if (axes.width() <= 0 || axes.height() <= 0) return;
+    std::vector<std::vector<QPointF>> lines;
+    std::vector<QPointF> points;
+    data_in_pixels(rect, content, lines, points);
+    const QSizeF size = legend->minimumOuterSizeHint();
+    const double pad = plot::points_to_pixels(kLegendPadPt);
+    const QRectF place = legend_rect(best_legend_location(size, axes, pad, lines, points), size, axes, pad);
+    QCPLayoutInset* inset = rect->insetLayout();
+    inset->setInsetPlacement(0, QCPLayoutInset::ipFree);
+    inset->setInsetRect(0, QRectF((place.left() - axes.left()) / axes.width(), (place.top() - axes.top()) / axes.height(),
+                                  place.width() / axes.width(), place.height() / axes.height()));
+    inset->update(QCPLayoutElement::upLayout);
+  });
+}
+
+QWidget* make_plot_area(const GammaPlot& content, QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  fill_background(frame, kThemeFrameColour);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* plot = new QCustomPlot(frame);
+  plot->setObjectName("gamma_plot");
+  plot->resize(plot::inches_to_pixels(kFigureWidthIn), plot::inches_to_pixels(kFigureHeightIn));
+  draw_gamma_plot(plot, content);
+  layout->addWidget(plot, 1);
+  layout->addWidget(new plot::NavigationToolbar(plot, frame));
+  return frame;
+}
+
+}  // namespace
+
+void draw_gamma_plot(QCustomPlot* plot, const GammaPlot& content) {
+  plot::style_figure(plot);
+  QCPAxisRect* rect = plot::create_subplots(plot, 1, 1).front();
+
+  plot::LineStyle curve;
+  curve.color = plot::cycle_color(0);
+  curve.width_pt = content.curve_width_pt;
+  curve.name = qstr(content.curve_label);
+  plot::add_line(rect, content.gamma, content.speed, curve);
+  for (std::size_t i = 0; i < content.markers.size(); ++i) {
+    const GammaMarker& marker = content.markers[i];
+    plot::LineStyle style;
+    style.color = plot::cycle_color(static_cast<int>(i) + 1);
+    style.markers = true;
+    style.marker_size_pt = std::sqrt(marker.area_pt2);  // diameter from the marker area
+    style.pen_style = Qt::NoPen;
+    style.name = qstr(marker.label);
+    plot::add_line(rect, {marker.x}, {marker.y}, style);
+  }
+
+  plot::set_axis_labels(rect, qstr(content.x_label), qstr(content.y_label));
+  plot::set_axes_title(rect, qstr(content.title));
+  plot::show_grid(rect);
+  plot::autoscale(rect);
+  for (const GammaAnnotation& annotation : content.annotations) add_boxed_annotation(rect, annotation);
+  keep_legend_clear_of_data(plot, rect, plot::add_legend(rect), content);
+  plot->replot();
+}
+
+QWidget* open_gamma_window(const Owner& owner, const GammaWindowContent& content) {
+  QWidget* window = managed_toplevel(owner, qstr(content.window_title),
+                                     {.geometry = "980x760", .minsize = QSize(900, 700)});
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(make_band(content.header, window, "gamma_header"));
+
+  auto* middle = new QVBoxLayout;
+  middle->setContentsMargins(10, 0, 10, 10);
+  middle->addWidget(make_plot_area(content.plot, window));
+  layout->addLayout(middle, 1);
+
+  if (content.footer) {
+    auto* bottom = new QVBoxLayout;
+    bottom->setContentsMargins(10, 0, 10, 10);
+    bottom->addWidget(make_band(*content.footer, window, "gamma_footer"));
+    layout->addLayout(bottom);
+  }
+  window->show();
+  return window;
+}
+
+}  // namespace orvanta

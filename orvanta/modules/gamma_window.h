@@ -1,0 +1,18 @@
+#pragma once
+// The gamma analysis window shared by every module: a header band, the plot
+// V_D(gamma) with the navigation toolbar under it, and an optional footer band.
+#include "orvanta/app/window_owner.h"
+#include "orvanta/modules/gamma_window_content.h"
+
+class QCustomPlot;
+class QWidget;
+
+namespace orvanta {
+
+// Opens and shows a new window owned by `owner` (980 x 760, at least 900 x 700, centred).
+QWidget* open_gamma_window(const Owner& owner, const GammaWindowContent& content);
+
+// Fills an empty plot with the curve, markers, annotations, labels, grid and legend.
+void draw_gamma_plot(QCustomPlot* plot, const GammaPlot& content);
+
+}  // namespace orvanta

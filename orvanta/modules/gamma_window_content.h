@@ -1,0 +1,72 @@
+#pragma once
+// What a gamma analysis window shows, as data: the header and footer bands,
+// the curve V(gamma) = V_div / sqrt(gamma), marked points and annotations.
+// Every module fills it its own way; one window shows them all.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+// The theme's default frame colour, behind bands that name no colour of their own.
+inline constexpr const char* kThemeFrameColour = "#dcdad5";
+
+struct GammaBandLine {
+  std::string text;
+  std::string colour = "#f8fafc";
+  std::string background = "#0f172a";
+  double size = 8.0;  // points, "Segoe UI"
+  bool bold = false;
+};
+
+struct GammaBand {
+  std::string background = kThemeFrameColour;
+  int padding = 10;  // inner margin of the band
+  int line_gap = 4;  // between its lines
+  std::vector<GammaBandLine> lines;
+};
+
+// A single point drawn as a filled circle in the next colour of the cycle.
+struct GammaMarker {
+  double x = 0.0;
+  double y = 0.0;
+  double area_pt2 = 36.0;  // marker area in square points
+  std::string label;       // legend entry
+};
+
+// A text in a rounded white box with an arrow to (x, y); the text's first
+// baseline starts offset_x points right of and offset_y points above the point.
+struct GammaAnnotation {
+  double x = 0.0;
+  double y = 0.0;
+  std::string text;
+  double offset_x_pt = 0.0;
+  double offset_y_pt = 0.0;
+};
+
+struct GammaPlot {
+  std::vector<double> gamma;
+  std::vector<double> speed;
+  double curve_width_pt = 2.0;
+  std::string curve_label;
+  std::vector<GammaMarker> markers;
+  std::vector<GammaAnnotation> annotations;
+  std::string x_label = "gamma [-]";
+  std::string y_label;
+  std::string title;
+};
+
+struct GammaWindowContent {
+  std::string window_title;
+  GammaBand header;
+  GammaPlot plot;
+  std::optional<GammaBand> footer;
+};
+
+// The 26 class factors 0.50, 0.52, ..., 1.00.
+std::vector<double> gamma_samples();
+
+// V_div / sqrt(gamma) for each sample; every sample must be positive.
+std::vector<double> gamma_speeds(double V_div, const std::vector<double>& gammas);
+
+}  // namespace orvanta
