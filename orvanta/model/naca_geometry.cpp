@@ -78,8 +78,9 @@ Surfaces build_surfaces(const Camber& camber, double t, int n) {
   for (double x : cosine_spacing(n)) {
     const double yt = naca_thickness(x, t);
     const CamberPoint c = camber.at(x);
-    const double theta = std::atan(c.slope);
-    const double sin_t = std::sin(theta), cos_t = std::cos(theta);
+    // sin and cos of atan(slope), without the trigonometric calls.
+    const double cos_t = 1.0 / std::sqrt(1.0 + c.slope * c.slope);
+    const double sin_t = c.slope * cos_t;
     s.upper.push_back({x - yt * sin_t, c.y + yt * cos_t});
     s.lower.push_back({x + yt * sin_t, c.y - yt * cos_t});
   }
