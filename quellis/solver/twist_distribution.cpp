@@ -13,11 +13,17 @@ namespace {
 
 // Too close to a divergence pole: relative to K itself, or (for M = 1, where
 // the condition number of a 1x1 matrix is always 1) relative to Ks.
+// K and Ks are symmetric, so their singular values are the absolute eigenvalues
+// (several times cheaper than an SVD; the tip-twist curve runs this a thousand times).
+Eigen::VectorXd symmetric_singular_values(const Eigen::MatrixXd& a) {
+  return Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd>(a, Eigen::EigenvaluesOnly).eigenvalues().cwiseAbs();
+}
+
 void check_not_singular(const Eigen::MatrixXd& K, const Eigen::MatrixXd& Ks, double V) {
-  const Eigen::VectorXd s = Eigen::JacobiSVD<Eigen::MatrixXd>(K).singularValues();
-  const double s_max = s(0);
-  const double s_min = s(s.size() - 1);
-  const double ks_max = Eigen::JacobiSVD<Eigen::MatrixXd>(Ks).singularValues()(0);
+  const Eigen::VectorXd s = symmetric_singular_values(K);
+  const double s_max = s.maxCoeff();
+  const double s_min = s.minCoeff();
+  const double ks_max = symmetric_singular_values(Ks).maxCoeff();
   const bool ill_conditioned = !(s_min > 0.0) || s_max / s_min > 1e13;
   if (ill_conditioned || s_min < 1e-13 * ks_max) {
     throw InputError("Singularna ili numericki skoro singularna matrica pri V = " + numtext::general(V, 9) +
