@@ -1,0 +1,198 @@
+// The galerkin sub-command of wingdiv, driven as a program.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+bool starts_with(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct GalerkinRun {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string read_whole(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string make_temp_file(int& fd) {
+  char name[] = "/tmp/wingdiv_galerkin_XXXXXX";
+  fd = mkstemp(name);
+  return name;
+}
+
+// Runs `wingdiv galerkin ARGS...` without a shell, capturing both streams.
+GalerkinRun run_galerkin(const std::vector<std::string>& args) {
+  int out_fd = -1, err_fd = -1;
+  const std::string out_path = make_temp_file(out_fd);
+  const std::string err_path = make_temp_file(err_fd);
+  std::vector<std::string> argv_text = {WINGDIV_EXE, "galerkin"};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : argv_text) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out_fd, STDOUT_FILENO);
+    dup2(err_fd, STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(out_fd);
+  close(err_fd);
+  GalerkinRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_whole(out_path), read_whole(err_path)};
+  std::remove(out_path.c_str());
+  std::remove(err_path.c_str());
+  return run;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(WingdivGalerkin, DefaultsPrintTheDivergenceReport) {
+  const GalerkinRun run = run_galerkin({});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), 24u) << run.out;
+  EXPECT_EQ(lines[0], "QUELLIS – DIRECT EIGENVALUE SOLUTION");
+  EXPECT_EQ(lines[2], "L = 5 m; Cr = 0.8 m; Ct = 0.5 m");
+  EXPECT_EQ(lines[6], "Galerkin functions: M = 4");
+  EXPECT_EQ(lines[9], "DIVERGENCE SPEED: V_D = 208.541745 m/s");
+  EXPECT_EQ(lines[14], "  M         V_D [m/s]         delta [%]");
+  EXPECT_TRUE(starts_with(lines[15], "  1     218.82596")) << lines[15];
+  EXPECT_EQ(lines[23], "The current run uses ONE half-wing; no Orvanta empirical correction.");
+}
+
+TEST(WingdivGalerkin, KeysOverrideTheReferenceWing) {
+  const GalerkinRun run = run_galerkin({"M=2", "e=0"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(contains(run.out, "Galerkin functions: M = 2\n")) << run.out;
+  EXPECT_TRUE(contains(run.out, "\nNo positive divergence eigenvalue in the assumed linear model.\n")) << run.out;
+  EXPECT_TRUE(contains(run.out, "\n  1              none               ---\n")) << run.out;
+}
+
+TEST(WingdivGalerkin, TwistInTextAddsATable) {
+  const GalerkinRun run = run_galerkin({"--twist", "100"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), 24u + 4u + 201u);
+  EXPECT_EQ(lines[25], "TWIST AT V = 100.00 m/s");
+  EXPECT_EQ(lines[26], "          y [m]        theta [deg]");
+  EXPECT_EQ(lines[28], "       0.000000         0.00000000");
+  EXPECT_TRUE(starts_with(lines.back(), "       5.000000 ")) << lines.back();
+}
+
+TEST(WingdivGalerkin, JsonHoldsResultConvergenceAndTwist) {
+  const GalerkinRun run = run_galerkin({"--json", "--twist=100", "M=6"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const nlohmann::json j = nlohmann::json::parse(run.out);
+  EXPECT_NEAR(j["V_D"].get<double>(), 208.541742, 1e-5);
+  EXPECT_NEAR(j["q_D"].get<double>(), 0.5 * 1.225 * 208.541742 * 208.541742, 1e-2);
+  ASSERT_EQ(j["mode_coeff"].size(), 6u);
+  double tip = 0.0;
+  for (const auto& a : j["mode_coeff"]) tip += a.get<double>();
+  EXPECT_NEAR(tip, 1.0, 1e-12);
+  EXPECT_LT(j["eigen_residual"].get<double>(), 1e-7);
+  EXPECT_GT(j["cond_Ks"].get<double>(), 1.0);
+  EXPECT_NEAR(j["k_J"].get<double>(), 0.011612903225806452, 1e-14);
+  EXPECT_EQ(j["S_full"].get<double>(), 6.5);
+  ASSERT_EQ(j["convergence"].size(), 6u);
+  EXPECT_EQ(j["convergence"][0]["M"], 1);
+  EXPECT_NEAR(j["convergence"][0]["V_D"].get<double>(), 218.825964, 1e-5);
+  EXPECT_TRUE(j["convergence"][0]["change"].is_null());
+  EXPECT_NEAR(j["convergence"][3]["V_D"].get<double>(), 208.541745, 1e-5);
+  EXPECT_EQ(j["twist_speed"].get<double>(), 100.0);
+  ASSERT_EQ(j["stations"].size(), 201u);
+  ASSERT_EQ(j["twist"].size(), 201u);
+  EXPECT_EQ(j["stations"][200].get<double>(), 5.0);
+  EXPECT_EQ(j["twist"][0].get<double>(), 0.0);
+  EXPECT_GT(j["twist"][200].get<double>(), 0.0);
+}
+
+TEST(WingdivGalerkin, JsonWithoutDivergenceUsesNull) {
+  const GalerkinRun run = run_galerkin({"e=-0.1", "--json"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const nlohmann::json j = nlohmann::json::parse(run.out);
+  EXPECT_TRUE(j["V_D"].is_null());
+  EXPECT_TRUE(j["q_D"].is_null());
+  EXPECT_TRUE(j["mode_coeff"].is_null());
+  EXPECT_EQ(j["eigen_residual"].get<double>(), 0.0);
+  EXPECT_TRUE(j["convergence"][5]["V_D"].is_null());
+  EXPECT_FALSE(j.contains("twist"));
+}
+
+struct FailingRun {
+  std::vector<std::string> args;
+  int exit_code;
+  std::string err_start;
+};
+
+void PrintTo(const FailingRun& c, std::ostream* os) {
+  for (const std::string& arg : c.args) *os << arg << ' ';
+}
+
+class WingdivGalerkinFails : public testing::TestWithParam<FailingRun> {};
+
+TEST_P(WingdivGalerkinFails, WithItsExitCodeAndNothingOnStandardOutput) {
+  const GalerkinRun run = run_galerkin(GetParam().args);
+  EXPECT_EQ(run.exit_code, GetParam().exit_code);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(starts_with(run.err, GetParam().err_start)) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UsageAndInputErrors, WingdivGalerkinFails,
+    testing::Values(
+        FailingRun{{"span=5"}, 2, "wingdiv galerkin: unknown key 'span'"},
+        FailingRun{{"V_max=100"}, 2, "wingdiv galerkin: unknown key 'V_max'"},
+        FailingRun{{"L"}, 2, "wingdiv galerkin: malformed argument 'L'"},
+        FailingRun{{"=5"}, 2, "wingdiv galerkin: malformed argument '=5'"},
+        FailingRun{{"--twist"}, 2, "wingdiv galerkin: --twist needs a speed"},
+        FailingRun{{"--twist", "fast"}, 2, "wingdiv galerkin: --twist needs a speed"},
+        FailingRun{{"--verbose"}, 2, "wingdiv galerkin: unknown option '--verbose'"},
+        FailingRun{{"M=3.5"}, 1, "M mora biti ceo broj od 1 do 6.\n"},
+        FailingRun{{"M=7", "--json"}, 1, "M mora biti ceo broj od 1 do 6.\n"},
+        FailingRun{{"L=inf"}, 1, "Parametar L mora biti konacan broj.\n"},
+        FailingRun{{"Cr=nan"}, 1, "Parametar Cr mora biti konacan broj.\n"},
+        FailingRun{{"L=0"}, 1, "Parametar L mora biti pozitivan.\n"},
+        FailingRun{{"x_front=0.65"}, 1, "Mora vaziti 0 <= x_front < x_rear <= 1.\n"},
+        FailingRun{{"h_rel=1"}, 1, "h_rel mora biti izmedju 0 i 1.\n"},
+        FailingRun{{"e=1.5"}, 1, "Relativni ekscentricitet e mora biti izmedju -1 i 1.\n"},
+        FailingRun{{"t=abc"}, 1, "Vrednost polja t nije broj: 'abc'.\n"},
+        FailingRun{{"--twist", "-1"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
+        FailingRun{{"--twist", "inf", "--json"}, 1, "Brzina V mora biti konacna i nenegativna.\n"}));
+
+TEST(WingdivGalerkin, TwistAtTheDivergenceSpeedIsTheNearSingularError) {
+  const GalerkinRun first = run_galerkin({"M=1", "--json"});
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  const std::string v_d = nlohmann::json::parse(first.out)["V_D"].dump();  // round-trip text
+  const GalerkinRun run = run_galerkin({"M=1", "--twist", v_d});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Singularna ili numericki skoro singularna matrica pri V = 218.825964 m/s.\n");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Text and JSON output of "wingdiv galerkin".
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quellis/solver/convergence_study.h"
+#include "quellis/solver/divergence_speed.h"
+#include "quellis/solver/twist_distribution.h"
+#include "quellis/solver/wing_parameters.h"
+
+namespace wingdiv {
+
+struct GalerkinOutcome {
+  quellis::WingParameters parameters;
+  quellis::DivergenceResult result;
+  std::vector<quellis::ConvergenceRow> convergence;
+  std::optional<double> twist_speed;
+  quellis::TwistDistribution twist;  // filled when twist_speed is set
+};
+
+// The divergence report, then the twist table when a speed was asked for.
+std::string galerkin_text(const GalerkinOutcome& outcome);
+
+// Numbers as JSON numbers, infinities and NaN as null.
+std::string galerkin_json(const GalerkinOutcome& outcome);
+
+}  // namespace wingdiv
