@@ -1,6 +1,9 @@
 #pragma once
 // Pieces all four section models share: class lookup, trapezoidal wing, closed-form
 // integrals and the divergence relation with its class correction.
+#include <initializer_list>
+#include <string_view>
+
 #include "orvanta/model/aircraft_classes.h"
 #include "orvanta/model/inputs.h"
 #include "orvanta/model/section_results.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Dispatch over the four models: the defaults and reading of each.
+// Validation and calculation chosen by model kind.
 #include <string>
 #include <string_view>
 #include <variant>

@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "nuli (proveri C_z)."},
         FailureCase{"negative_lift_coefficient", {{"cz", "-0.5"}},
                     "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
-                    "(proveri C_z i geometriju preseka)."}),
+                    "(proveri C_z i geometriju preseka)."},
+        FailureCase{"vanishing_air_density", {{"rho", "1e-320"}},
+                    "Računska greška: veličina V_div nije konačan broj (beskonačno ili NaN); proveri ulazne "
+                    "vrednosti."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolidRectModel, PositivityRunsSBLsLnInThatOrderWhenSetDirectly) {

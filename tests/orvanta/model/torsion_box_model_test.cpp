@@ -149,7 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "nuli (proveri C_z)."},
         FailureCase{"negative_lift_coefficient", {{"cz", "-1.5"}},
                     "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
-                    "(proveri C_z i geometriju preseka)."}),
+                    "(proveri C_z i geometriju preseka)."},
+        FailureCase{"negative_hbar_turns_contour_negative", {{"kh", "-2"}, {"t1", "0.002"}, {"t3", "0.002"}},
+                    "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
+                    "(proveri C_z i geometriju preseka)."},
+        FailureCase{"zero_contour_integral", {{"kh", "-1"}, {"t1", "0.002"}, {"t3", "0.002"}},
+                    "Deljenje nulom pri računanju veličine J_coeff."},
+        FailureCase{"overflowing_stiffness", {{"G", "1e308"}, {"kh", "1e5"}},
+                    "Računska greška: veličina Cthetatheta nije konačan broj (beskonačno ili NaN); proveri "
+                    "ulazne vrednosti."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TorsionBoxModel, SurfaceIsCheckedBeforeTheSpanWhenSetDirectly) {
