@@ -1,0 +1,94 @@
+#include "quellis/gui/data_popup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include "common/numtext/numtext.h"
+#include "common/ui/dialogs.h"
+#include "quellis/gui/data_table_text.h"
+#include "quellis/gui/twist_csv.h"
+
+namespace quellis {
+namespace {
+
+// Writes all bytes or nothing; the reason of a failure in `error`.
+bool write_file_atomically(const QString& path, const std::string& bytes, QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    *error = file.errorString();
+    return false;
+  }
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    *error = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+DataPopup::DataPopup(QWidget* owner, std::vector<double> x, std::vector<double> y, double speed, QString x_label,
+                     QString y_label)
+    : QWidget(owner, Qt::Window),
+      x_(std::move(x)),
+      y_(std::move(y)),
+      speed_(speed),
+      x_label_(std::move(x_label)),
+      y_label_(std::move(y_label)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Data table – V = %1 m/s").arg(QString::fromStdString(numtext::fixed(speed_, 2))));
+  resize(530, 460);
+
+  text_ = new QPlainTextEdit(this);
+  text_->setFont(QFont(QStringLiteral("Consolas"), 10));
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text_->setPlainText(QString::fromStdString(
+      data_table_text(x_, y_, x_label_.toStdString(), y_label_.toStdString())));
+  text_->setReadOnly(true);
+
+  auto* close_button = new QPushButton(tr("Close"), this);
+  auto* export_button = new QPushButton(tr("Export CSV"), this);
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  connect(export_button, &QPushButton::clicked, this, &DataPopup::export_csv);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(5);
+  buttons->addStretch();
+  buttons->addWidget(close_button);
+  buttons->addWidget(export_button);
+  buttons->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(5, 5, 5, 6);
+  layout->setSpacing(6);
+  layout->addWidget(text_, 1);
+  layout->addLayout(buttons);
+}
+
+QString DataPopup::table_text() const { return text_->toPlainText(); }
+
+void DataPopup::export_csv() {
+  QString path = ui::dialogs().save_file_name(this, tr("Export CSV"), QString::fromStdString(csv_file_name(speed_)),
+                                              QStringLiteral("CSV (*.csv);;All files (*.*)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  const std::string bytes = twist_csv_text(speed_, x_, y_, x_label_.toStdString(), y_label_.toStdString());
+  QString error;
+  if (!write_file_atomically(path, bytes, &error)) {
+    ui::show_error(this, tr("Export error"), error);
+    return;
+  }
+  ui::show_info(this, tr("Export"),
+                QStringLiteral("Saved to:\n") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+}  // namespace quellis

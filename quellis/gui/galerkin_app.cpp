@@ -1,0 +1,327 @@
+#include "quellis/gui/galerkin_app.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include "common/plot/colormap.h"
+#include "common/plot/plot_style.h"
+#include "common/plot/subplots.h"
+#include "common/ui/dialogs.h"
+#include "quellis/gui/divergence_window.h"
+#include "quellis/gui/help_window.h"
+#include "quellis/gui/intro_text.h"
+#include "quellis/gui/logo_popup.h"
+#include "quellis/gui/plot_window.h"
+#include "quellis/gui/resource_path.h"
+#include "quellis/solver/divergence_speed.h"
+#include "quellis/solver/errors.h"
+
+namespace quellis {
+namespace {
+
+const QColor panel_color("lightgray");
+constexpr double cell_title_pt = 9.0;
+constexpr double figure_title_pt = 13.0;
+constexpr double line_width_pt = 2.5;
+constexpr double grid_opacity = 0.35;
+
+QFont arial(int point_size, bool bold = false) {
+  QFont font(QStringLiteral("Arial"), point_size);
+  font.setBold(bold);
+  return font;
+}
+
+int characters_wide(const QWidget* widget, int characters) {
+  return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * characters;
+}
+
+// A label that reports left clicks (the logo).
+class ClickableLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> on_click;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && on_click) on_click();
+    QLabel::mousePressEvent(event);
+  }
+};
+
+void fill_background(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, color);
+  palette.setColor(QPalette::Base, color);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+GalerkinApp::GalerkinApp(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("3D Wing Divergence – Quellis"));
+  resize(1400, 850);
+  setMinimumSize(1100, 700);
+
+  auto* panels = new QHBoxLayout;
+  panels->setContentsMargins(0, 0, 0, 0);
+  panels->setSpacing(0);
+  panels->addWidget(build_left_panel());
+  panels->addWidget(build_right_panel(), 1);
+
+  status_ = new QLabel(QStringLiteral("Ready – Orvanta reference inputs; Galerkin model."), this);
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  status_->setContentsMargins(8, 2, 8, 2);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addLayout(panels, 1);
+  layout->addWidget(status_);
+}
+
+QWidget* GalerkinApp::build_left_panel() {
+  auto* panel = new QWidget(this);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(6, 6, 6, 6);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(0);
+
+  auto* heading = new QLabel(QStringLiteral("3D Wing"), panel);
+  heading->setFont(arial(16, true));
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setContentsMargins(0, 5, 0, 5);
+  grid->addWidget(heading, 0, 0, 1, 2);
+  grid->addWidget(build_logo_row(), 1, 0, 1, 2, Qt::AlignHCenter);
+
+  int row = 2;
+  for (const ParameterField& field : parameter_fields()) {
+    auto* label = new QLabel(QString::fromStdString(field.label), panel);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setContentsMargins(4, 3, 4, 3);
+    auto* entry = new QLineEdit(QString::fromStdString(field.default_text), panel);
+    entry->setObjectName(QString::fromStdString(field.key));
+    entry->setCursorPosition(0);
+    entry->setFixedWidth(characters_wide(entry, 13) + 8);
+    entry->setContentsMargins(4, 3, 4, 3);
+    entries_[field.key] = entry;
+    grid->addWidget(label, row, 0);
+    grid->addWidget(entry, row, 1);
+    ++row;
+  }
+
+  auto* control = new QLabel(QStringLiteral("Control"), panel);
+  control->setFont(arial(12, true));
+  control->setAlignment(Qt::AlignCenter);
+  control->setContentsMargins(0, 9, 0, 2);
+  grid->addWidget(control, row++, 0, 1, 2);
+
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(2);
+  const auto add_button = [&](const QString& text, auto handler) {
+    auto* button = new QPushButton(text, panel);
+    button->setMinimumWidth(characters_wide(button, 28));
+    connect(button, &QPushButton::clicked, this, handler);
+    buttons->addWidget(button);
+  };
+  add_button(QStringLiteral("Calculate"), &GalerkinApp::calculate);
+  add_button(QStringLiteral("Find Divergence Speed"), &GalerkinApp::open_divergence);
+  add_button(QStringLiteral("Help"), &GalerkinApp::open_help);
+  add_button(QStringLiteral("Intro"), &GalerkinApp::show_intro);
+  add_button(QStringLiteral("Exit"), &QWidget::close);
+  grid->addLayout(buttons, row++, 0, 1, 2);
+  grid->setRowStretch(row, 1);
+  return panel;
+}
+
+QWidget* GalerkinApp::build_logo_row() {
+  auto* logo = new ClickableLabel(this);
+  logo->setContentsMargins(0, 5, 0, 5);
+  const QString path = resource_path(QStringLiteral("logo.png"));
+  if (!QFileInfo(path).isFile()) {
+    logo->setText(QStringLiteral("QUELLIS"));
+    logo->setFont(arial(11, true));
+    return logo;
+  }
+  const QImage image(path);
+  if (image.isNull()) return logo;  // unreadable: the row stays empty
+  // Qt's smooth (bilinear) filter stands in for a Lanczos filter.
+  logo->setPixmap(QPixmap::fromImage(image.scaled(200, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  logo->setCursor(Qt::PointingHandCursor);
+  logo_file_ = path;
+  logo->on_click = [this] { open_logo(); };
+  return logo;
+}
+
+QWidget* GalerkinApp::build_right_panel() {
+  auto* frame = new QWidget(this);
+  fill_background(frame, panel_color);
+  views_ = new QStackedWidget(frame);
+
+  intro_ = new QTextEdit(views_);
+  intro_->setFont(arial(12));
+  fill_background(intro_, panel_color);
+  intro_->setFrameShape(QFrame::NoFrame);
+  intro_->setFocusPolicy(Qt::ClickFocus);
+  intro_->setLineWrapMode(QTextEdit::WidgetWidth);
+  intro_->document()->setDocumentMargin(20);
+  intro_->setPlainText(intro_text(resource_path(QStringLiteral("Divergence_Intro.txt"))));
+  intro_->setReadOnly(true);
+
+  busy_ = new QLabel(QStringLiteral("CALCULATING..."), views_);
+  busy_->setFont(arial(24, true));
+  busy_->setAlignment(Qt::AlignCenter);
+  fill_background(busy_, panel_color);
+
+  figure_ = new QCustomPlot(views_);
+  figure_->resize(plot::inches_to_pixels(10.0), plot::inches_to_pixels(7.0));
+  figure_->setCursor(Qt::PointingHandCursor);
+  plot::style_figure(figure_, panel_color);
+
+  views_->addWidget(intro_);
+  views_->addWidget(busy_);
+  views_->addWidget(figure_);
+  views_->setCurrentWidget(intro_);
+
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(views_);
+  auto* outer = new QWidget(this);
+  auto* outer_layout = new QVBoxLayout(outer);
+  outer_layout->setContentsMargins(4, 4, 4, 4);
+  outer_layout->addWidget(frame);
+  return outer;
+}
+
+QLineEdit* GalerkinApp::entry(const std::string& key) const {
+  const auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : found->second;
+}
+
+QString GalerkinApp::status_text() const { return status_->text(); }
+
+QString GalerkinApp::figure_title() const { return figure_title_ ? figure_title_->text() : QString(); }
+
+GalerkinApp::View GalerkinApp::current_view() const {
+  if (views_->currentWidget() == busy_) return View::Busy;
+  if (views_->currentWidget() == figure_) return View::Plots;
+  return View::Intro;
+}
+
+void GalerkinApp::show_view(View view) {
+  switch (view) {
+    case View::Intro: views_->setCurrentWidget(intro_); break;
+    case View::Busy: views_->setCurrentWidget(busy_); break;
+    case View::Plots: views_->setCurrentWidget(figure_); break;
+  }
+}
+
+std::optional<WindowInputs> GalerkinApp::get_inputs() {
+  try {
+    return read_window_inputs([this](std::string_view key) { return entries_.at(std::string(key))->text().toStdString(); });
+  } catch (const InputError& error) {
+    ui::show_error(this, QStringLiteral("Input error"), QString::fromStdString(error.what()));
+    return std::nullopt;
+  }
+}
+
+void GalerkinApp::show_intro() {
+  show_view(View::Intro);
+  status_->setText(QStringLiteral("Reference inputs shown. Use Calculate or Find Divergence Speed."));
+}
+
+void GalerkinApp::open_divergence() {
+  const auto inputs = get_inputs();
+  if (!inputs) return;
+  (new DivergenceWindow(this, inputs->wing, inputs->V_max))->show();
+}
+
+void GalerkinApp::open_help() { (new HelpWindow(this))->show(); }
+
+void GalerkinApp::open_logo() {
+  if (!logo_file_.isEmpty()) (new LogoPopup(this, logo_file_))->show();
+}
+
+void GalerkinApp::calculate() {
+  const auto inputs = get_inputs();
+  if (!inputs) return;
+  show_view(View::Busy);
+  busy_->repaint();  // visible during the computation
+  try {
+    const GalerkinMatrices matrices = galerkin_matrices(inputs->wing);
+    const DivergenceResult result = divergence_speed(inputs->wing, matrices);
+    std::vector<TwistCell> cells = twist_cells(inputs->wing, matrices, result.V_D, inputs->V_max, inputs->graphs);
+    const double max_twist = largest_twist(cells);
+    draw_cells(*inputs, result.V_D, std::move(cells));
+    show_view(View::Plots);
+    status_->setText(QString::fromStdString(quellis::status_text(result.V_D, inputs->wing.M, inputs->V_max, max_twist)));
+  } catch (const InputError& error) {
+    show_view(View::Intro);
+    ui::show_error(this, QStringLiteral("Calculation error"), QString::fromStdString(error.what()));
+  } catch (const LinAlgError& error) {
+    show_view(View::Intro);
+    ui::show_error(this, QStringLiteral("Calculation error"), QString::fromStdString(error.what()));
+  }
+}
+
+void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector<TwistCell> cells) {
+  const int n = static_cast<int>(cells.size());
+  const GridShape shape = grid_shape(n);
+  const std::vector<QCPAxisRect*> boxes = plot::create_subplots(figure_, shape.rows, shape.cols);
+  const std::vector<QColor> colors = plot::sample_colormap_evenly(QStringLiteral("RdYlGn_r"), n);
+  cells_.clear();
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    QCPAxisRect* axes = boxes[k];
+    if (k >= cells.size()) {
+      axes->setVisible(false);
+      continue;
+    }
+    TwistCell& cell = cells[k];
+    plot::LineStyle style;
+    style.color = colors[k];
+    style.width_pt = line_width_pt;
+    plot::add_line(axes, cell.stations, cell.twist, style);
+    plot::set_axes_title(axes, QString::fromStdString(cell_title(cell)), cell_title_pt);
+    if (cell.singular) plot::add_centered_text(axes, QString::fromUtf8(singular_note), cell_title_pt);
+    plot::set_axis_labels(axes, QStringLiteral("y [m]"), QStringLiteral("θ [°]"));
+    plot::show_grid(axes, grid_opacity);
+    plot::autoscale(axes);
+    cells_.push_back({axes, std::move(cell), colors[k]});
+  }
+  disconnect(click_connection_);
+  click_connection_ = connect(figure_, &QCustomPlot::mousePress, this, &GalerkinApp::on_graph_click);
+  figure_title_ = plot::set_figure_title(
+      figure_, QString::fromStdString(quellis::figure_title(n, inputs.wing.M, V_D)), figure_title_pt);
+  figure_->replot();
+}
+
+void GalerkinApp::on_graph_click(QMouseEvent* event) {
+  for (const PlottedCell& plotted : cells_) {
+    if (!plotted.axes->visible() || !plotted.axes->rect().contains(event->position().toPoint())) continue;
+    PlotSpec spec;
+    spec.x = plotted.cell.stations;
+    spec.y = plotted.cell.twist;
+    spec.title = QString::fromStdString(enlarged_title(plotted.cell));
+    spec.x_label = QStringLiteral("y [m]");
+    spec.y_label = QStringLiteral("theta [deg]");
+    spec.color = plotted.color;
+    spec.data_speed = plotted.cell.speed;
+    (new PlotWindow(this, std::move(spec)))->show();
+    return;
+  }
+}
+
+}  // namespace quellis

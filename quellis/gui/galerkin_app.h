@@ -1,0 +1,84 @@
+#pragma once
+// The main window: inputs and commands on the left; the introduction, the busy
+// note or the grid of twist plots on the right; a status line along the bottom.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <qcustomplot.h>
+
+#include "quellis/gui/twist_grid.h"
+#include "quellis/solver/parameter_fields.h"
+
+class QCPAxisRect;
+
+class QCustomPlot;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QStackedWidget;
+class QTextEdit;
+
+namespace quellis {
+
+class PlotWindow;
+
+class GalerkinApp : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class View { Intro, Busy, Plots };
+
+  struct PlottedCell {
+    QCPAxisRect* axes = nullptr;
+    TwistCell cell;
+    QColor color;
+  };
+
+  explicit GalerkinApp(QWidget* parent = nullptr);
+
+  QLineEdit* entry(const std::string& key) const;
+  QString status_text() const;
+  QString figure_title() const;
+  View current_view() const;
+  const std::vector<PlottedCell>& cells() const { return cells_; }
+  QCustomPlot* figure() const { return figure_; }
+  QTextEdit* intro_view() const { return intro_; }
+
+  // The inputs, or nothing after the "Input error" box.
+  std::optional<WindowInputs> get_inputs();
+
+ public slots:
+  void calculate();
+  void open_divergence();
+  void open_help();
+  void show_intro();
+  void on_graph_click(QMouseEvent* event);
+
+ private:
+  QWidget* build_left_panel();
+  QWidget* build_logo_row();
+  QWidget* build_right_panel();
+  void show_view(View view);
+  void draw_cells(const WindowInputs& inputs, double V_D, std::vector<TwistCell> cells);
+  void open_logo();
+
+  std::map<std::string, QLineEdit*> entries_;
+  QStackedWidget* views_ = nullptr;
+  QTextEdit* intro_ = nullptr;
+  QLabel* busy_ = nullptr;
+  QCustomPlot* figure_ = nullptr;
+  QPointer<QCPTextElement> figure_title_;
+  QLabel* status_ = nullptr;
+  std::vector<PlottedCell> cells_;
+  QMetaObject::Connection click_connection_;
+  QString logo_file_;
+};
+
+}  // namespace quellis

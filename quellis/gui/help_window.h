@@ -1,0 +1,20 @@
+#pragma once
+// The notation and equations in a scrolled, read-only text.
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace quellis {
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(QWidget* owner);
+  QString text() const;
+
+ private:
+  QPlainTextEdit* text_ = nullptr;
+};
+
+}  // namespace quellis

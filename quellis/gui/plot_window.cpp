@@ -1,0 +1,85 @@
+#include "quellis/gui/plot_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include "common/plot/navigation_toolbar.h"
+#include "common/plot/plot_style.h"
+#include "common/plot/subplots.h"
+#include "quellis/gui/data_popup.h"
+
+namespace quellis {
+namespace {
+
+constexpr double line_width_pt = 2.5;
+constexpr double marker_size_pt = 4.0;
+constexpr double grid_opacity = 0.35;
+
+QPen pole_pen() { return plot::make_pen(QColor("darkred"), 1.15, Qt::DashLine, 0.75); }
+
+}  // namespace
+
+PlotWindow::PlotWindow(QWidget* owner, PlotSpec spec) : QWidget(owner, Qt::Window), spec_(std::move(spec)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(spec_.title);
+  resize(760, 540);
+  setMinimumSize(520, 420);
+
+  plot_ = new QCustomPlot(this);
+  plot_->setMinimumSize(1, 1);
+  plot_->resize(plot::inches_to_pixels(7.0), plot::inches_to_pixels(4.5));
+  draw();
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(5);
+  buttons->addStretch();
+  if (spec_.data_speed) {
+    data_button_ = new QPushButton(tr("Data / CSV"), this);
+    connect(data_button_, &QPushButton::clicked, this, &PlotWindow::open_data_table);
+    buttons->addWidget(data_button_);
+  }
+  auto* close_button = new QPushButton(tr("Close"), this);
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(close_button);
+  buttons->addStretch();
+
+  toolbar_ = new plot::NavigationToolbar(plot_, this);
+  toolbar_->set_suggested_file_name(spec_.title.isEmpty() ? QStringLiteral("image.png")
+                                                          : QString(spec_.title).replace('/', '_') + ".png");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(plot_, 1);
+  layout->addSpacing(5);
+  layout->addLayout(buttons);
+  layout->addSpacing(5);
+  layout->addWidget(toolbar_);
+}
+
+void PlotWindow::draw() {
+  plot::style_figure(plot_);
+  QCPAxisRect* axes = plot::create_subplots(plot_, 1, 1).front();
+  plot::LineStyle style;
+  style.color = spec_.color;
+  style.width_pt = line_width_pt;
+  style.markers = spec_.draw_points;
+  style.marker_size_pt = marker_size_pt;
+  plot::add_line(axes, spec_.x, spec_.y, style);
+  for (double pole : spec_.pole_speeds) plot::add_vertical_line(axes, pole, pole_pen());
+  plot::set_axis_labels(axes, spec_.x_label, spec_.y_label);
+  plot::set_axes_title(axes, spec_.title);
+  plot::show_grid(axes, grid_opacity);
+  plot::autoscale(axes);
+  plot_->replot();
+}
+
+void PlotWindow::open_data_table() {
+  if (!spec_.data_speed) return;
+  auto* table = new DataPopup(this, spec_.x, spec_.y, *spec_.data_speed, spec_.x_label, spec_.y_label);
+  table->show();
+}
+
+}  // namespace quellis

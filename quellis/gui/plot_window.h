@@ -1,0 +1,55 @@
+#pragma once
+// One enlarged line plot with its navigation toolbar; twist plots of the main
+// window also offer their numbers as a data table.
+#include <optional>
+#include <vector>
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QCustomPlot;
+class QPushButton;
+
+namespace plot {
+class NavigationToolbar;
+}
+
+namespace quellis {
+
+struct PlotSpec {
+  std::vector<double> x;
+  std::vector<double> y;
+  QString title;
+  QString x_label;
+  QString y_label;
+  QColor color = QColor("royalblue");
+  std::optional<double> data_speed;  // set: the window offers "Data / CSV"
+  bool draw_points = false;
+  std::vector<double> pole_speeds;   // dashed vertical lines
+};
+
+class PlotWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  PlotWindow(QWidget* owner, PlotSpec spec);
+
+  QCustomPlot* plot() const { return plot_; }
+  plot::NavigationToolbar* toolbar() const { return toolbar_; }
+  QPushButton* data_button() const { return data_button_; }
+  const PlotSpec& spec() const { return spec_; }
+
+  // Opens the data table of the plotted points.
+  void open_data_table();
+
+ private:
+  void draw();
+
+  PlotSpec spec_;
+  QCustomPlot* plot_ = nullptr;
+  plot::NavigationToolbar* toolbar_ = nullptr;
+  QPushButton* data_button_ = nullptr;
+};
+
+}  // namespace quellis

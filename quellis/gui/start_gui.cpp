@@ -1,0 +1,27 @@
+#include "quellis/gui/start_gui.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "quellis/gui/font_substitutions.h"
+#include "quellis/gui/galerkin_app.h"
+
+namespace quellis {
+
+void prepare_application(QApplication& app) {
+  register_font_substitutions();
+  app.setFont(QFont(QStringLiteral("Segoe UI"), 9));
+}
+
+int start_gui(int argc, char** argv) {
+  QApplication app(argc, argv);
+  prepare_application(app);
+  auto* window = new GalerkinApp;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  // Closing the main window closes every window it opened and ends the program.
+  QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
+  window->show();
+  return app.exec();
+}
+
+}  // namespace quellis

@@ -1,0 +1,106 @@
+#include "quellis/gui/twist_grid.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "common/numtext/numtext.h"
+#include "quellis/solver/errors.h"
+#include "quellis/solver/twist_distribution.h"
+#include "quellis/solver/wing_geometry.h"
+
+namespace quellis {
+namespace {
+
+constexpr int stations_per_plot = 201;
+
+bool mentions_singular(const std::string& text) {
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("singular") != std::string::npos;
+}
+
+TwistCell singular_cell(const WingParameters& p, double speed) {
+  TwistCell cell;
+  cell.speed = speed;
+  cell.singular = true;
+  cell.stations = span_stations(p.L, stations_per_plot);
+  cell.twist.assign(cell.stations.size(), std::numeric_limits<double>::quiet_NaN());
+  return cell;
+}
+
+TwistCell twist_cell(const WingParameters& p, const GalerkinMatrices& m, double speed) {
+  try {
+    TwistDistribution twist = twist_distribution(p, m, speed, stations_per_plot);
+    return TwistCell{speed, std::move(twist.stations), std::move(twist.twist), false, {}};
+  } catch (const InputError&) {
+    return singular_cell(p, speed);
+  } catch (const LinAlgError& error) {
+    if (mentions_singular(error.what())) return singular_cell(p, speed);
+    throw;
+  }
+}
+
+}  // namespace
+
+GridShape grid_shape(int n) {
+  const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  return {(n + cols - 1) / cols, cols};
+}
+
+std::vector<double> plot_speeds(double V_max, int n) {
+  std::vector<double> speeds;
+  for (int k = 1; k <= n; ++k) speeds.push_back(k * V_max / n);
+  return speeds;
+}
+
+std::string regime_text(bool singular, double V_D, double speed) {
+  if (singular) return "SINGULAR";
+  if (std::isfinite(V_D) && speed >= V_D) return "POSTKRITICNO (formalno)";
+  return "ISPOD V_D";
+}
+
+std::vector<TwistCell> twist_cells(const WingParameters& p, const GalerkinMatrices& m, double V_D, double V_max,
+                                   int n) {
+  std::vector<TwistCell> cells;
+  for (double speed : plot_speeds(V_max, n)) {
+    TwistCell cell = twist_cell(p, m, speed);
+    cell.regime = regime_text(cell.singular, V_D, speed);
+    cells.push_back(std::move(cell));
+  }
+  return cells;
+}
+
+double largest_twist(const std::vector<TwistCell>& cells) {
+  bool found = false;
+  double largest = 0.0;
+  for (const TwistCell& cell : cells) {
+    for (double value : cell.twist) {
+      if (!std::isfinite(value)) continue;
+      largest = found ? std::max(largest, std::abs(value)) : std::abs(value);
+      found = true;
+    }
+  }
+  return found ? largest : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::string cell_title(const TwistCell& cell) {
+  return "V = " + numtext::fixed(cell.speed, 2) + " m/s | " + cell.regime;
+}
+
+std::string enlarged_title(const TwistCell& cell) { return "Wing twist – " + cell_title(cell); }
+
+std::string figure_title(int n, int M, double V_D) {
+  return fmt::format("Quellis – {} speeds | M={} | V_D={} m/s", n, M, numtext::fixed(V_D, 3));
+}
+
+std::string status_text(double V_D, int M, double V_max, double max_twist) {
+  const double ratio = std::isfinite(V_D) ? V_max / V_D : 0.0;
+  return fmt::format("V_D = {} m/s | M = {} | V_max/V_D = {} | Max |theta| = {} deg", numtext::fixed(V_D, 6), M,
+                     numtext::fixed(ratio, 3), numtext::fixed(max_twist, 2));
+}
+
+}  // namespace quellis

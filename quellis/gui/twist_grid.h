@@ -1,0 +1,48 @@
+#pragma once
+// The grid of small twist plots of the main window as plain data: speeds,
+// grid shape, regimes and the texts of the figure and the status line.
+#include <string>
+#include <vector>
+
+#include "quellis/solver/galerkin_matrices.h"
+#include "quellis/solver/wing_parameters.h"
+
+namespace quellis {
+
+struct GridShape {
+  int rows = 1;
+  int cols = 1;
+};
+
+// cols = ceil(sqrt(n)), rows = ceil(n / cols).
+GridShape grid_shape(int n);
+
+// v_k = k * V_max / n for k = 1 .. n.
+std::vector<double> plot_speeds(double V_max, int n);
+
+struct TwistCell {
+  double speed = 0;               // [m/s]
+  std::vector<double> stations;   // [m]
+  std::vector<double> twist;      // [deg]; all NaN for a singular speed
+  bool singular = false;
+  std::string regime;
+};
+
+inline const char* singular_note = "Nema konacnog statickog resenja";
+
+std::string regime_text(bool singular, double V_D, double speed);
+
+// One cell per plotted speed; a speed at which the system is (nearly) singular
+// gives a singular cell instead of an error.
+std::vector<TwistCell> twist_cells(const WingParameters& p, const GalerkinMatrices& m, double V_D, double V_max,
+                                   int n);
+
+// Largest absolute twist over the finite values of all cells; NaN when there are none.
+double largest_twist(const std::vector<TwistCell>& cells);
+
+std::string cell_title(const TwistCell& cell);
+std::string enlarged_title(const TwistCell& cell);
+std::string figure_title(int n, int M, double V_D);
+std::string status_text(double V_D, int M, double V_max, double max_twist);
+
+}  // namespace quellis
