@@ -1,0 +1,111 @@
+#pragma once
+// The frame every calculation module window derives from: header band, the
+// 560 px input panel with its input cards and command grid, and the scrolling
+// output area with the styled output items. A module adds its frame spec,
+// its results and INFO pages and its extra commands.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <QWidget>
+
+#include "orvanta/app/palette.h"
+#include "orvanta/app/window_owner.h"
+#include "orvanta/model/inputs.h"
+#include "orvanta/model/model_kind.h"
+#include "orvanta/modules/module_frame_spec.h"
+#include "orvanta/modules/output_area.h"
+#include "orvanta/modules/page.h"
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+namespace orvanta {
+
+class ModuleWindow : public QWidget, public WindowOwner {
+ public:
+  using Entries = std::map<std::string, QLineEdit*, std::less<>>;
+  using Selections = std::map<std::string, QComboBox*, std::less<>>;
+
+  ModuleWindow(ModelKind kind, QWidget* dashboard);
+
+  QWidget* root() const override { return const_cast<ModuleWindow*>(this); }
+  const Palette* colors() const override { return &colors_; }
+  ModelKind model_kind() const { return kind_; }
+
+  // Input fields by key. Entry fields and drop-down lists are both addressed
+  // by the input key (class: "aircraft_class").
+  const Entries& entries() const { return entries_; }
+  QLineEdit* entry(std::string_view key) const;
+  QComboBox* selection(std::string_view key) const;
+  std::string field_text(std::string_view key) const;
+  void set_field_text(std::string_view key, const std::string& text);
+  std::string class_var() const { return field_text("aircraft_class"); }
+  // Replaces the texts a drop-down list offers and selects `selected`.
+  void set_selection_choices(std::string_view key, const std::vector<std::string>& choices,
+                             const std::string& selected);
+
+  // The inputs record of the fields (S from the surface rule); InputError on
+  // a text that is not a number.
+  Inputs read_inputs() const;
+  // Default texts and selections, then the S auto-compute.
+  virtual void fill_default_values();
+  // S follows b, l_s and l_n: 9 significant digits, empty when they are not
+  // positive numbers; read-only for the user.
+  void refresh_surface_field();
+
+  // Output area.
+  OutputArea* output_area() const { return output_; }
+  void add_line(std::string_view text = {}, bool bold = false, std::string_view colour = "black", int pady = 2,
+                int size = 10);
+  void add_table_row(const std::string& c1, const std::string& c2, const std::string& c3, bool bold = false);
+  void print_page(const Page& page);
+  // A graphics page: the drawing, then its result lines; the view moves to the top.
+  void show_drawing(drawing::Sketch sketch, const Page& lines);
+  void clear_output();
+  const std::vector<OutputItem>& output_items() const;
+  static std::string fmt(double value, int decimals = 6);
+
+  // Commands of every module.
+  void calculate();
+  void show_info();
+  QPushButton* command_button(const QString& text) const;
+
+ protected:
+  // Title, maximized state, layout, defaults, INFO page: the constructor
+  // steps of every module window, run by the derived constructor.
+  void open_with(const ModuleFrameSpec& spec);
+  void build_ui(const ModuleFrameSpec& spec);
+  QFrame* create_input_card(const InputCardSpec& card);
+
+  // Computes and returns the results page; InputError on a failure.
+  virtual Page results_page() const = 0;
+  virtual Page info_page() const = 0;
+
+  // Runs an action; an InputError (or any other failure) ends in the one
+  // "Greška" box with its message. True when the action succeeded.
+  bool run_reporting_errors(const std::function<void()>& action);
+  void show_error(const std::string& message);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* build_header(const ModuleFrameSpec& spec);
+  QWidget* build_input_panel(const ModuleFrameSpec& spec);
+  QWidget* build_output_panel(const ModuleFrameSpec& spec);
+  QWidget* build_command_card(const std::vector<CommandSpec>& commands);
+  QWidget* build_field(const InputFieldSpec& field);
+  void install_surface_autocompute();
+
+  ModelKind kind_;
+  Palette colors_;
+  Entries entries_;
+  Selections selections_;
+  std::vector<QPushButton*> buttons_;
+  OutputArea* output_ = nullptr;
+  bool surface_autocompute_installed_ = false;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,203 @@
+#include "orvanta/modules/torsion_box_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "common/ui/dialog_recorder.h"
+
+namespace orvanta {
+namespace {
+
+std::vector<std::string> texts_of(const std::vector<OutputItem>& items) { return output_item_texts(items); }
+
+bool has_text(const std::vector<OutputItem>& items, const std::string& text) {
+  for (const auto& item : items) {
+    if (item.text == text) return true;
+  }
+  return false;
+}
+
+int gamma_windows() {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->windowTitle() == "Graf analize uticaja gamma na brzinu divergencije" && !w->isHidden()) ++count;
+  }
+  return count;
+}
+
+class TorsionBoxWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { window_ = new VDivGUI; }
+  void TearDown() override { delete window_.data(); }
+
+  void press(const QString& text) {
+    QPushButton* button = window_->command_button(text);
+    ASSERT_NE(button, nullptr) << text.toStdString();
+    button->click();
+  }
+  void type_into(const char* key, const QString& text) {
+    QLineEdit* entry = window_->entry(key);
+    entry->clear();
+    QTest::keyClicks(entry, text);
+  }
+
+  QPointer<VDivGUI> window_;
+  ui::ScopedDialogRecorder dialogs_;
+};
+
+TEST_F(TorsionBoxWindow, OpensMaximizedOnTheInfoPageWithTheDefaults) {
+  EXPECT_EQ(window_->windowTitle(), "Proračun brzine divergencije krila");
+  EXPECT_TRUE(window_->windowState() & Qt::WindowMaximized);
+  ASSERT_EQ(window_->output_items().size(), 79u);
+  EXPECT_EQ(window_->output_items().front().text, "PRORAČUN BRZINE DIVERGENCIJE KRILA - INFO");
+  EXPECT_EQ(window_->entry("S")->text(), "6.5");
+  EXPECT_TRUE(window_->entry("S")->isReadOnly());
+  EXPECT_EQ(window_->entry("G")->text(), "2.769e10");
+  EXPECT_EQ(window_->class_var(), "GA avion (Cessna 172)");
+  EXPECT_EQ(window_->selection("aircraft_class")->count(), 8);
+  EXPECT_EQ(window_->entries().size(), 18u);
+}
+
+TEST_F(TorsionBoxWindow, CommandGridHoldsTheTenButtonsInOrderLaterFeaturesDisabled) {
+  const std::vector<std::pair<QString, bool>> expected = {
+      {"🧮 Izračunaj", true},  {"📐 Grafika", true},       {"ℹ️ INFO", true}, {"📈 Graf gamma", true},
+      {"🧹 Obriši", true},     {"📄 Izveštaj", false},     {"📄 Report prikaza", false},
+      {"📚 TEST", false},      {"📊 Param Study", false},  {"❌ Izlaz", true}};
+  for (const auto& [text, enabled] : expected) {
+    QPushButton* button = window_->command_button(text);
+    ASSERT_NE(button, nullptr) << text.toStdString();
+    EXPECT_EQ(button->isEnabled(), enabled) << text.toStdString();
+  }
+}
+
+TEST_F(TorsionBoxWindow, CalculateWithDefaultsPrintsTheResultsPage) {
+  press("🧮 Izračunaj");
+  EXPECT_TRUE(dialogs_->boxes.empty());
+  ASSERT_EQ(window_->output_items().size(), 117u);
+  EXPECT_TRUE(has_text(window_->output_items(), "V_D sa korekcijom = 118.342 [m/s]"));
+  EXPECT_TRUE(has_text(window_->output_items(), "MASA KRILA = 21.762 [kg]"));
+}
+
+TEST_F(TorsionBoxWindow, NegativeSpanEmptiesSurfaceAndCalculateShowsOneErrorBox) {
+  type_into("b", "-10");
+  EXPECT_EQ(window_->entry("S")->text(), "");
+  EXPECT_TRUE(window_->entry("S")->isReadOnly());
+  press("🧮 Izračunaj");
+  ASSERT_EQ(dialogs_->boxes.size(), 1u);
+  EXPECT_EQ(dialogs_->boxes[0].icon, ui::BoxIcon::Critical);
+  EXPECT_EQ(dialogs_->boxes[0].title, "Greška");
+  EXPECT_EQ(dialogs_->boxes[0].text, "Proveri da li su sve ulazne vrednosti numeričke.");
+  EXPECT_TRUE(window_->output_items().empty());
+  EXPECT_EQ(window_->output_area()->output_frame()->findChildren<QWidget*>().size(), 0);
+}
+
+TEST_F(TorsionBoxWindow, SurfaceFollowsEveryKeystrokeAndFocusOut) {
+  type_into("ls", "1.6");
+  EXPECT_EQ(window_->entry("S")->text(), "10.5");
+  // A text written without keys is picked up when the field loses focus.
+  window_->entry("ln")->setText("1.36");
+  EXPECT_EQ(window_->entry("S")->text(), "10.5");
+  QFocusEvent focus_out(QEvent::FocusOut);
+  QApplication::sendEvent(window_->entry("ln"), &focus_out);
+  type_into("b", "10.67");
+  EXPECT_EQ(window_->entry("S")->text(), "15.7916");
+}
+
+TEST_F(TorsionBoxWindow, InfoReplacesTheResultsAndClearEmptiesTheArea) {
+  press("🧮 Izračunaj");
+  press("ℹ️ INFO");
+  EXPECT_EQ(window_->output_items().size(), 79u);
+  press("🧹 Obriši");
+  EXPECT_TRUE(window_->output_items().empty());
+  EXPECT_TRUE(texts_of(window_->output_items()).empty());
+}
+
+TEST_F(TorsionBoxWindow, GraphicsReplacesThePageByTheDrawingAndItsResultLines) {
+  press("📐 Grafika");
+  EXPECT_TRUE(dialogs_->boxes.empty());
+  const auto& items = window_->output_items();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front().kind, OutputKind::Drawing);
+  EXPECT_TRUE(has_text(items, "REZULTAT PRORAČUNA"));
+  EXPECT_EQ(window_->output_area()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(TorsionBoxWindow, FailedGraphicsKeepsThePreviousPage) {
+  press("🧮 Izračunaj");
+  type_into("x_rear", "1");
+  press("📐 Grafika");
+  ASSERT_EQ(dialogs_->boxes.size(), 1u);
+  EXPECT_EQ(dialogs_->boxes[0].title, "Greška");
+  EXPECT_EQ(dialogs_->boxes[0].text, "Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače.");
+  EXPECT_EQ(window_->output_items().size(), 117u);
+  EXPECT_TRUE(has_text(window_->output_items(), "MASA KRILA = 21.762 [kg]"));
+}
+
+TEST_F(TorsionBoxWindow, GammaOpensAWindowPerPressOwnedByTheModule) {
+  const int before = gamma_windows();
+  press("📈 Graf gamma");
+  press("📈 Graf gamma");
+  EXPECT_EQ(gamma_windows(), before + 2);
+  EXPECT_TRUE(dialogs_->boxes.empty());
+  // The page stays as it was.
+  EXPECT_EQ(window_->output_items().size(), 79u);
+  delete window_.data();
+  EXPECT_EQ(gamma_windows(), before);
+}
+
+TEST_F(TorsionBoxWindow, FailedGammaOpensNoWindow) {
+  const int before = gamma_windows();
+  type_into("alpha_deg", "0");
+  press("📈 Graf gamma");
+  ASSERT_EQ(dialogs_->boxes.size(), 1u);
+  EXPECT_EQ(dialogs_->boxes[0].text, "Napadni ugao alpha mora biti veći od nule.");
+  EXPECT_EQ(gamma_windows(), before);
+}
+
+TEST_F(TorsionBoxWindow, ExitClosesTheWindow) {
+  window_->show();
+  press("❌ Izlaz");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window_.isNull());
+}
+
+TEST_F(TorsionBoxWindow, ModuleWindowsCloseWithTheirDashboard) {
+  auto* dashboard = new QWidget;
+  QPointer<VDivGUI> module = new VDivGUI(dashboard);
+  delete dashboard;
+  EXPECT_TRUE(module.isNull());
+}
+
+TEST_F(TorsionBoxWindow, WheelScrollsWholeNotchesOfATenthOfTheVisibleHeight) {
+  window_->resize(1400, 700);
+  window_->showNormal();
+  press("🧮 Izračunaj");
+  OutputArea* area = window_->output_area();
+  QApplication::processEvents();
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const int step = area->viewport()->height() / 10;
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(10, 10), area->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &event);
+  };
+  wheel(-120);
+  EXPECT_EQ(bar->value(), step);
+  wheel(-240);
+  EXPECT_EQ(bar->value(), 3 * step);
+  wheel(60);  // less than a notch
+  EXPECT_EQ(bar->value(), 3 * step);
+  wheel(120);
+  EXPECT_EQ(bar->value(), 2 * step);
+}
+
+}  // namespace
+}  // namespace orvanta
