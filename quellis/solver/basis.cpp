@@ -24,10 +24,20 @@ BasisValues basis(const WingParameters& p, const std::vector<double>& y) {
 
 std::vector<double> basis_series(const WingParameters& p, const Eigen::VectorXd& coeff,
                                  const std::vector<double>& y) {
-  WingParameters sized = p;
-  sized.M = static_cast<int>(coeff.size());
-  const Eigen::VectorXd values = basis(sized, y).phi * coeff;
-  return {values.data(), values.data() + values.size()};
+  if (!(p.L > 0.0)) throw InputError("Parametar L mora biti pozitivan.");
+  std::vector<double> values;
+  values.reserve(y.size());
+  for (double station : y) {
+    const double s = 1.0 - station / p.L;
+    double s_pow = s * s;  // (1 - y/L)^(j+1)
+    double sum = 0.0;
+    for (Eigen::Index j = 0; j < coeff.size(); ++j) {
+      sum += coeff(j) * (1.0 - s_pow);
+      s_pow *= s;
+    }
+    values.push_back(sum);
+  }
+  return values;
 }
 
 }  // namespace quellis

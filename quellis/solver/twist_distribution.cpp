@@ -23,9 +23,11 @@ void check_not_singular(const Eigen::MatrixXd& K, const Eigen::MatrixXd& Ks, dou
   const Eigen::VectorXd s = symmetric_singular_values(K);
   const double s_max = s.maxCoeff();
   const double s_min = s.minCoeff();
-  const double ks_max = symmetric_singular_values(Ks).maxCoeff();
   const bool ill_conditioned = !(s_min > 0.0) || s_max / s_min > 1e13;
-  if (ill_conditioned || s_min < 1e-13 * ks_max) {
+  // The Frobenius norm bounds the largest singular value of Ks from above,
+  // so the exact value is needed only close to a pole.
+  const bool near_ks_scale = s_min < 1e-13 * Ks.norm() && s_min < 1e-13 * symmetric_singular_values(Ks).maxCoeff();
+  if (ill_conditioned || near_ks_scale) {
     throw InputError("Singularna ili numericki skoro singularna matrica pri V = " + numtext::general(V, 9) +
                      " m/s.");
   }
