@@ -1,0 +1,130 @@
+#include "quellis/gui/divergence_window.h"
+
+#include <QPushButton>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include "common/ui/dialog_recorder.h"
+#include "quellis/gui/plot_window.h"
+
+namespace quellis {
+namespace {
+
+QStringList report_lines(const DivergenceWindow& window) { return window.report_text().split('\n'); }
+
+int pole_lines(const PlotWindow& window) {
+  int count = 0;
+  for (int i = 0; i < window.plot()->itemCount(); ++i) count += qobject_cast<QCPItemStraightLine*>(window.plot()->item(i)) != nullptr;
+  return count;
+}
+
+class DivergenceWindowTest : public ::testing::Test {
+ protected:
+  ui::ScopedDialogRecorder dialogs;
+  QWidget owner;
+};
+
+TEST_F(DivergenceWindowTest, DefaultsReportTheDivergenceSpeedAndSixConvergenceRows) {
+  DivergenceWindow window(&owner, WingParameters{}, 100.0);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Find Divergence Speed – Quellis"));
+  const QString text = window.report_text();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("QUELLIS – DIRECT EIGENVALUE SOLUTION\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("\nDIVERGENCE SPEED: V_D = 208.541745 m/s\n")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("no Orvanta empirical correction.\n")));
+
+  const QStringList lines = report_lines(window);
+  const qsizetype header = lines.indexOf(QStringLiteral("  M         V_D [m/s]         delta [%]"));
+  ASSERT_GE(header, 0);
+  for (int m = 1; m <= 6; ++m) {
+    EXPECT_TRUE(lines[header + m].startsWith(QStringLiteral("%1 ").arg(m, 3))) << lines[header + m].toStdString();
+  }
+  EXPECT_TRUE(lines[header + 1].endsWith(QStringLiteral("---")));
+  EXPECT_TRUE(lines[header + 7].isEmpty());
+  for (QPushButton* button : window.plot_buttons()) EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(DivergenceWindowTest, TipTwistBelowDivergenceHasNoPoleLine) {
+  DivergenceWindow window(&owner, WingParameters{}, 100.0);
+  PlotWindow* plot = window.show_theta_curve();
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(plot->windowTitle(), QStringLiteral("Formal tip twist vs speed (critical poles: gaps)"));
+  EXPECT_EQ(plot->spec().x_label, QStringLiteral("V [m/s]"));
+  EXPECT_EQ(plot->spec().y_label, QStringLiteral("theta_tip [deg]"));
+  EXPECT_EQ(plot->spec().color, QColor("crimson"));
+  EXPECT_FALSE(plot->spec().data_speed.has_value());
+  EXPECT_EQ(plot->data_button(), nullptr);
+  EXPECT_EQ(pole_lines(*plot), 0);
+}
+
+TEST_F(DivergenceWindowTest, TipTwistThroughDivergenceDrawsOnePoleLine) {
+  DivergenceWindow window(&owner, WingParameters{}, 300.0);
+  PlotWindow* plot = window.show_theta_curve();
+  ASSERT_NE(plot, nullptr);
+  ASSERT_EQ(plot->spec().pole_speeds.size(), 1u);
+  EXPECT_NEAR(plot->spec().pole_speeds[0], 208.541745, 1e-5);
+  EXPECT_EQ(pole_lines(*plot), 1);
+}
+
+TEST_F(DivergenceWindowTest, ConvergenceTorsionAndModePlots) {
+  DivergenceWindow window(&owner, WingParameters{}, 100.0);
+  PlotWindow* convergence = window.show_convergence();
+  ASSERT_NE(convergence, nullptr);
+  EXPECT_EQ(convergence->windowTitle(), QStringLiteral("Galerkin convergence"));
+  EXPECT_EQ(convergence->spec().x, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+  EXPECT_NEAR(convergence->spec().y[0], 218.825964, 1e-5);
+  EXPECT_TRUE(convergence->spec().draw_points);
+
+  PlotWindow* torsion = window.show_torsion();
+  ASSERT_NE(torsion, nullptr);
+  EXPECT_EQ(torsion->windowTitle(), QStringLiteral("Spanwise torsional rigidity GJ(y)"));
+  EXPECT_EQ(torsion->spec().y_label, QStringLiteral("GJ [N m^2]"));
+  ASSERT_EQ(torsion->spec().x.size(), 201u);
+  // G * k_J * t * Cr^3 at the root of the reference wing.
+  EXPECT_NEAR(torsion->spec().y.front(), 27.69e9 * 0.011612903225806452 * 0.001 * 0.512, 1e-3);
+
+  PlotWindow* mode = window.show_mode();
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(mode->windowTitle(), QStringLiteral("Normalized divergence mode"));
+  EXPECT_EQ(mode->spec().y_label, QStringLiteral("theta_D(y) / theta_D(L) [-]"));
+  EXPECT_EQ(mode->spec().color, QColor("darkgreen"));
+  EXPECT_NEAR(mode->spec().y.front(), 0.0, 1e-15);
+  EXPECT_NEAR(mode->spec().y.back(), 1.0, 1e-12);
+  EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(DivergenceWindowTest, NoDivergenceReportsItAndAnswersWithInformationBoxes) {
+  WingParameters p;
+  p.e = 0.0;
+  DivergenceWindow window(&owner, p, 100.0);
+  const QString text = window.report_text();
+  EXPECT_TRUE(text.contains(QStringLiteral("\nNo positive divergence eigenvalue in the assumed linear model.\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("\nEigen residual = 0.000e+00\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  1              none               ---\n")));
+
+  EXPECT_EQ(window.show_convergence(), nullptr);
+  EXPECT_EQ(window.show_mode(), nullptr);
+  ASSERT_EQ(dialogs->boxes.size(), 2u);
+  EXPECT_EQ(dialogs->boxes[0].icon, ui::BoxIcon::Information);
+  EXPECT_EQ(dialogs->boxes[0].title, QStringLiteral("Convergence"));
+  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("No positive divergence eigenvalue."));
+  EXPECT_EQ(dialogs->boxes[1].title, QStringLiteral("Critical mode"));
+  EXPECT_EQ(dialogs->boxes[1].text, QStringLiteral("No positive critical mode."));
+
+  PlotWindow* curve = window.show_theta_curve();
+  ASSERT_NE(curve, nullptr);
+  EXPECT_TRUE(curve->spec().pole_speeds.empty());
+  EXPECT_NE(window.show_torsion(), nullptr);
+}
+
+TEST_F(DivergenceWindowTest, CalculationErrorLeavesOneLineAndDisablesThePlots) {
+  WingParameters p;
+  p.L = 0.0;
+  DivergenceWindow window(&owner, p, 100.0);
+  EXPECT_EQ(window.report_text(), QStringLiteral("CALCULATION ERROR: Parametar L mora biti pozitivan.\n"));
+  ASSERT_EQ(window.plot_buttons().size(), 4);
+  for (QPushButton* button : window.plot_buttons()) EXPECT_FALSE(button->isEnabled());
+}
+
+}  // namespace
+}  // namespace quellis

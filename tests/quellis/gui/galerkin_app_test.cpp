@@ -1,0 +1,239 @@
+#include "quellis/gui/galerkin_app.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include "common/numtext/numtext.h"
+#include "common/ui/dialog_recorder.h"
+#include "quellis/gui/divergence_window.h"
+#include "quellis/gui/plot_window.h"
+#include "quellis/solver/divergence_speed.h"
+
+namespace quellis {
+namespace {
+
+class GalerkinAppTest : public ::testing::Test {
+ protected:
+  void set(const std::string& key, const QString& text) { app.entry(key)->setText(text); }
+
+  std::vector<std::string> cell_titles() const {
+    std::vector<std::string> titles;
+    for (const auto& plotted : app.cells()) titles.push_back(cell_title(plotted.cell));
+    return titles;
+  }
+
+  QList<PlotWindow*> plot_windows() const { return app.findChildren<PlotWindow*>(Qt::FindDirectChildrenOnly); }
+
+  // Shows the window so the figure has its layout, then clicks at a point of the figure.
+  void click_figure(const QPoint& pos) { QTest::mouseClick(app.figure(), Qt::LeftButton, {}, pos); }
+
+  void show_and_layout() {
+    app.show();
+    app.figure()->replot();
+  }
+
+  ui::ScopedDialogRecorder dialogs;
+  GalerkinApp app;
+};
+
+TEST_F(GalerkinAppTest, OpensOnTheIntroWithDefaultEntriesAndTheReadyStatus) {
+  EXPECT_EQ(app.windowTitle(), QStringLiteral("3D Wing Divergence – Quellis"));
+  EXPECT_EQ(app.current_view(), GalerkinApp::View::Intro);
+  EXPECT_EQ(app.status_text(), QStringLiteral("Ready – Orvanta reference inputs; Galerkin model."));
+  EXPECT_EQ(app.entry("ag")->text(), QStringLiteral("4.7746482927568605"));
+  EXPECT_EQ(app.entry("M")->text(), QStringLiteral("4"));
+  EXPECT_EQ(app.entry("V_max")->text(), QStringLiteral("100.0"));
+  EXPECT_EQ(app.entry("graphs")->text(), QStringLiteral("6"));
+  EXPECT_TRUE(app.intro_view()->toPlainText().startsWith(
+      QStringLiteral("TORZIONA DIVERGENCIJA KRILA – GALERKINOV METOD Quellis\n")));
+}
+
+TEST_F(GalerkinAppTest, DefaultsCalculateSixCellsBelowDivergenceInAThreeByTwoGrid) {
+  app.calculate();
+  EXPECT_TRUE(dialogs->boxes.empty());
+  EXPECT_EQ(app.current_view(), GalerkinApp::View::Plots);
+  EXPECT_EQ(cell_titles(), (std::vector<std::string>{
+                               "V = 16.67 m/s | ISPOD V_D", "V = 33.33 m/s | ISPOD V_D", "V = 50.00 m/s | ISPOD V_D",
+                               "V = 66.67 m/s | ISPOD V_D", "V = 83.33 m/s | ISPOD V_D", "V = 100.00 m/s | ISPOD V_D"}));
+  EXPECT_EQ(app.figure_title(), QStringLiteral("Quellis – 6 speeds | M=4 | V_D=208.542 m/s"));
+  EXPECT_TRUE(app.status_text().startsWith(QStringLiteral("V_D = 208.541745 m/s | M = 4 | V_max/V_D = 0.480 | ")))
+      << app.status_text().toStdString();
+
+  show_and_layout();
+  std::set<int> lefts;
+  std::set<int> tops;
+  for (const auto& plotted : app.cells()) {
+    lefts.insert(plotted.axes->rect().left());
+    tops.insert(plotted.axes->rect().top());
+  }
+  EXPECT_EQ(lefts.size(), 3u);
+  EXPECT_EQ(tops.size(), 2u);
+  EXPECT_EQ(app.figure()->axisRects().size(), 6);
+}
+
+TEST_F(GalerkinAppTest, ColoursRunFromTheGreenToTheRedEndOfTheMap) {
+  app.calculate();
+  ASSERT_EQ(app.cells().size(), 6u);
+  EXPECT_EQ(app.cells().front().color.name(), QStringLiteral("#006837"));
+  EXPECT_EQ(app.cells().back().color.name(), QStringLiteral("#a50026"));
+  set("graphs", "1");
+  app.calculate();
+  EXPECT_EQ(app.cells().front().color.name(), QStringLiteral("#006837"));
+}
+
+TEST_F(GalerkinAppTest, InvalidEntriesShowTheirInputErrorAndChangeNothing) {
+  struct Case {
+    std::string key;
+    QString text;
+    QString message;  // empty: any message
+  };
+  const Case cases[] = {
+      {"graphs", "0", "graphs mora biti ceo broj od 1 do 16."},
+      {"graphs", "17", "graphs mora biti ceo broj od 1 do 16."},
+      {"graphs", "2.5", "graphs mora biti ceo broj od 1 do 16."},
+      {"M", "7", "M mora biti ceo broj od 1 do 6."},
+      {"V_max", "0", "V_max mora biti pozitivan i konacan."},
+      {"x_rear", "0.15", "Mora vaziti 0 <= x_front < x_rear <= 1."},
+      {"Ct", "abc", ""},
+  };
+  for (const Case& c : cases) {
+    GalerkinApp fresh;
+    fresh.entry(c.key)->setText(c.text);
+    dialogs->boxes.clear();
+    fresh.calculate();
+    ASSERT_EQ(dialogs->boxes.size(), 1u) << c.key;
+    EXPECT_EQ(dialogs->boxes[0].icon, ui::BoxIcon::Critical);
+    EXPECT_EQ(dialogs->boxes[0].title, QStringLiteral("Input error"));
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(dialogs->boxes[0].text, c.message) << c.key;
+    }
+    EXPECT_FALSE(dialogs->boxes[0].text.isEmpty());
+    EXPECT_EQ(fresh.current_view(), GalerkinApp::View::Intro);
+    EXPECT_TRUE(fresh.cells().empty());
+    EXPECT_EQ(fresh.status_text(), QStringLiteral("Ready – Orvanta reference inputs; Galerkin model."));
+  }
+}
+
+TEST_F(GalerkinAppTest, InputErrorKeepsThePlotsOfTheLastCalculation) {
+  app.calculate();
+  set("M", "0");
+  app.calculate();
+  ASSERT_EQ(dialogs->boxes.size(), 1u);
+  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("M mora biti ceo broj od 1 do 6."));
+  EXPECT_EQ(app.current_view(), GalerkinApp::View::Plots);
+  EXPECT_EQ(app.cells().size(), 6u);
+}
+
+TEST_F(GalerkinAppTest, ZeroEccentricityHasNoDivergence) {
+  set("e", "0");
+  app.calculate();
+  EXPECT_TRUE(dialogs->boxes.empty());
+  EXPECT_TRUE(app.figure_title().contains(QStringLiteral("V_D=inf m/s")));
+  EXPECT_TRUE(app.status_text().startsWith(QStringLiteral("V_D = inf m/s | M = 4 | V_max/V_D = 0.000")));
+  for (const auto& title : cell_titles()) EXPECT_TRUE(title.ends_with("| ISPOD V_D")) << title;
+}
+
+TEST_F(GalerkinAppTest, SpeedsAtOrAboveDivergenceArePostCritical) {
+  set("V_max", "300");
+  set("graphs", "9");
+  app.calculate();
+  const auto titles = cell_titles();
+  ASSERT_EQ(titles.size(), 9u);
+  EXPECT_EQ(titles[5], "V = 200.00 m/s | ISPOD V_D");
+  EXPECT_EQ(titles[6], "V = 233.33 m/s | POSTKRITICNO (formalno)");
+  EXPECT_EQ(titles[8], "V = 300.00 m/s | POSTKRITICNO (formalno)");
+}
+
+TEST_F(GalerkinAppTest, ASpeedExactlyAtDivergenceGivesASingularCellAndNanMaximum) {
+  const double V_D = divergence_speed(WingParameters{}).V_D;
+  set("V_max", QString::fromStdString(numtext::plain(V_D)));
+  set("graphs", "1");
+  app.calculate();
+  EXPECT_TRUE(dialogs->boxes.empty());
+  ASSERT_EQ(app.cells().size(), 1u);
+  const TwistCell& cell = app.cells()[0].cell;
+  EXPECT_TRUE(cell.singular);
+  EXPECT_EQ(cell.regime, "SINGULAR");
+  EXPECT_EQ(cell.stations.size(), 201u);
+  for (double value : cell.twist) EXPECT_TRUE(std::isnan(value));
+  EXPECT_TRUE(app.status_text().endsWith(QStringLiteral("Max |theta| = nan deg")));
+
+  int notes = 0;
+  for (int i = 0; i < app.figure()->itemCount(); ++i) {
+    if (auto* text = qobject_cast<QCPItemText*>(app.figure()->item(i))) {
+      notes += text->text() == QStringLiteral("Nema konacnog statickog resenja");
+    }
+  }
+  EXPECT_EQ(notes, 1);
+}
+
+TEST_F(GalerkinAppTest, ClickingACellOpensItsEnlargedTwistWithDataTable) {
+  app.calculate();
+  show_and_layout();
+  click_figure(app.cells()[1].axes->rect().center());
+  const auto windows = plot_windows();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Wing twist – V = 33.33 m/s | ISPOD V_D"));
+  EXPECT_EQ(windows[0]->spec().x_label, QStringLiteral("y [m]"));
+  EXPECT_EQ(windows[0]->spec().y_label, QStringLiteral("theta [deg]"));
+  EXPECT_EQ(windows[0]->spec().y.size(), 201u);
+  EXPECT_EQ(windows[0]->spec().color, app.cells()[1].color);
+  ASSERT_TRUE(windows[0]->spec().data_speed.has_value());
+  EXPECT_EQ(*windows[0]->spec().data_speed, 200.0 / 6.0);
+  EXPECT_NE(windows[0]->data_button(), nullptr);
+}
+
+TEST_F(GalerkinAppTest, TwoCalculationsLeaveOneClickConnection) {
+  app.calculate();
+  app.calculate();
+  show_and_layout();
+  click_figure(app.cells()[0].axes->rect().center());
+  EXPECT_EQ(plot_windows().size(), 1);
+}
+
+TEST_F(GalerkinAppTest, AClickOnAHiddenCellOrBetweenCellsDoesNothing) {
+  set("graphs", "3");
+  app.calculate();
+  show_and_layout();
+  ASSERT_EQ(app.figure()->axisRects().size(), 4);
+  ASSERT_EQ(app.cells().size(), 3u);
+  QCPAxisRect* hidden = nullptr;
+  for (QCPAxisRect* box : app.figure()->axisRects()) {
+    const bool plotted = std::any_of(app.cells().begin(), app.cells().end(),
+                                     [box](const auto& cell) { return cell.axes == box; });
+    if (!plotted) hidden = box;
+  }
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(hidden->visible());
+  EXPECT_GT(hidden->rect().left(), app.cells()[0].axes->rect().right());  // bottom right of the 2 x 2 grid
+  EXPECT_GT(hidden->rect().top(), app.cells()[0].axes->rect().bottom());
+  click_figure(hidden->rect().center());
+  click_figure(QPoint(2, 2));
+  EXPECT_TRUE(plot_windows().empty());
+}
+
+TEST_F(GalerkinAppTest, IntroHidesThePlotsAndSaysSo) {
+  app.calculate();
+  app.show_intro();
+  EXPECT_EQ(app.current_view(), GalerkinApp::View::Intro);
+  EXPECT_EQ(app.status_text(), QStringLiteral("Reference inputs shown. Use Calculate or Find Divergence Speed."));
+  EXPECT_EQ(app.cells().size(), 6u);
+}
+
+TEST_F(GalerkinAppTest, FindDivergenceSpeedOpensAWindowPerPressOrTheInputError) {
+  app.open_divergence();
+  app.open_divergence();
+  EXPECT_EQ(app.findChildren<DivergenceWindow*>(Qt::FindDirectChildrenOnly).size(), 2);
+  set("V_max", "-1");
+  app.open_divergence();
+  ASSERT_EQ(dialogs->boxes.size(), 1u);
+  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("V_max mora biti pozitivan i konacan."));
+}
+
+}  // namespace
+}  // namespace quellis

@@ -1,0 +1,13 @@
+// One QApplication for all Quellis window tests, set up as the program sets it up.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "quellis/gui/start_gui.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  quellis::prepare_application(app);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
