@@ -1,0 +1,133 @@
+#include <cmath>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include "common/plot/plot_style.h"
+#include "common/plot/png_export.h"
+#include "common/plot/subplots.h"
+
+namespace plot {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+class PlotStyleTest : public ::testing::Test {
+ protected:
+  PlotStyleTest() {
+    style_figure(&figure);
+    box = create_subplots(&figure, 1, 1).front();
+  }
+  QCPRange x_range() const { return box->axis(QCPAxis::atBottom)->range(); }
+  QCPRange y_range() const { return box->axis(QCPAxis::atLeft)->range(); }
+
+  QCustomPlot figure;
+  QCPAxisRect* box = nullptr;
+};
+
+TEST_F(PlotStyleTest, LinesKeepThePointOrderAndBreakAtNanInEitherCoordinate) {
+  QCPCurve* line = add_line(box, {3.0, 1.0, nan, 2.0}, {1.0, nan, 5.0, 4.0});
+  ASSERT_EQ(line->data()->size(), 4);
+  EXPECT_EQ(line->data()->at(0)->key, 3.0);
+  EXPECT_EQ(line->data()->at(3)->key, 2.0);
+  for (int i : {1, 2}) {
+    EXPECT_TRUE(std::isnan(line->data()->at(i)->key));
+    EXPECT_TRUE(std::isnan(line->data()->at(i)->value));
+  }
+  EXPECT_EQ(line->pen().color(), cycle_color(0));
+  EXPECT_EQ(add_line(box, {0.0}, {0.0})->pen().color(), cycle_color(1));
+}
+
+TEST_F(PlotStyleTest, AutoscalePadsTheFiniteDataByFivePercent) {
+  add_line(box, {0.0, 5.0, 10.0}, {1.0, nan, 3.0});
+  autoscale(box);
+  EXPECT_DOUBLE_EQ(x_range().lower, -0.5);
+  EXPECT_DOUBLE_EQ(x_range().upper, 10.5);
+  EXPECT_DOUBLE_EQ(y_range().lower, 0.9);
+  EXPECT_DOUBLE_EQ(y_range().upper, 3.1);
+}
+
+TEST_F(PlotStyleTest, AutoscaleWidensConstantDataAndFallsBackWithoutData) {
+  add_line(box, {0.0, 1.0}, {0.0, 0.0});
+  autoscale(box);
+  EXPECT_DOUBLE_EQ(y_range().lower, -0.055);
+  EXPECT_DOUBLE_EQ(y_range().upper, 0.055);
+
+  QCustomPlot empty;
+  QCPAxisRect* nothing = create_subplots(&empty, 1, 1).front();
+  add_line(nothing, {nan, nan}, {nan, nan});
+  autoscale(nothing);
+  EXPECT_EQ(nothing->axis(QCPAxis::atLeft)->range(), QCPRange(0.0, 1.0));
+}
+
+TEST_F(PlotStyleTest, TheFrameFollowsTheDataAxesUntilATwinAxisIsMade) {
+  box->axis(QCPAxis::atLeft)->setRange(2.0, 4.0);
+  EXPECT_EQ(box->axis(QCPAxis::atRight)->range(), QCPRange(2.0, 4.0));
+  QCPAxis* twin = twin_y_axis(box);
+  twin->setRange(-1.0, 1.0);
+  box->axis(QCPAxis::atLeft)->setRange(5.0, 6.0);
+  EXPECT_EQ(twin->range(), QCPRange(-1.0, 1.0));
+  EXPECT_TRUE(twin->tickLabels());
+}
+
+TEST_F(PlotStyleTest, TitlesAreReplacedNotStacked) {
+  set_figure_title(&figure, "first");
+  set_axes_title(box, "box one");
+  set_figure_title(&figure, "second");
+  QCPTextElement* axes_title = set_axes_title(box, "box two");
+  int texts = 0;
+  for (QCPLayoutElement* element : figure.plotLayout()->elements(true)) {
+    if (auto* text = qobject_cast<QCPTextElement*>(element)) {
+      ++texts;
+      EXPECT_TRUE(text->text() == "second" || text->text() == "box two") << text->text().toStdString();
+    }
+  }
+  EXPECT_EQ(texts, 2);
+  figure.resize(400, 300);
+  figure.replot();
+  // Figure title on top, then the box title, then the box.
+  auto* figure_title = qobject_cast<QCPTextElement*>(figure.plotLayout()->element(0, 0));
+  ASSERT_NE(figure_title, nullptr);
+  EXPECT_LT(figure_title->outerRect().top(), axes_title->outerRect().top());
+  EXPECT_LT(axes_title->outerRect().bottom(), box->rect().top() + 1);
+}
+
+TEST_F(PlotStyleTest, SubplotsCoverTheGridInReadingOrder) {
+  const auto boxes = create_subplots(&figure, 2, 3);
+  ASSERT_EQ(boxes.size(), 6u);
+  figure.resize(600, 400);
+  figure.replot();
+  EXPECT_EQ(boxes[0]->rect().top(), boxes[2]->rect().top());
+  EXPECT_LT(boxes[0]->rect().left(), boxes[1]->rect().left());
+  EXPECT_LT(boxes[2]->rect().bottom(), boxes[3]->rect().top());
+  EXPECT_EQ(boxes[0]->rect().size(), boxes[5]->rect().size());
+  EXPECT_EQ(visible_axes_at(&figure, boxes[4]->rect().center()), boxes[4]);
+  boxes[4]->setVisible(false);
+  EXPECT_EQ(visible_axes_at(&figure, boxes[4]->rect().center()), nullptr);
+}
+
+TEST_F(PlotStyleTest, PngExportScalesToTheResolutionAndStoresIt) {
+  QTemporaryDir dir;
+  figure.resize(200, 100);
+  add_line(box, {0.0, 1.0}, {0.0, 1.0});
+  const QString path = dir.filePath("plot.png");
+  QString error;
+  ASSERT_TRUE(export_png(&figure, path, 300.0, &error)) << error.toStdString();
+  const QImage image(path);
+  EXPECT_EQ(image.size(), QSize(600, 300));
+  EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 300.0, 0.5);
+}
+
+TEST_F(PlotStyleTest, PngExportToAMissingFolderFailsWithAReasonAndNoFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("missing/plot.png");
+  QString error;
+  EXPECT_FALSE(export_png(&figure, path, 100.0, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace plot
