@@ -15,7 +15,7 @@ namespace orvanta {
 
 struct ToplevelOptions {
   std::string geometry = "900x700";  // "WxH"; empty: the natural size
-  std::optional<QSize> minsize;
+  std::optional<QSize> minsize = std::nullopt;
   bool modal = false;     // blocks every other window of the program
   bool maximize = false;  // wins over center
   bool center = true;

@@ -7,6 +7,8 @@
 namespace orvanta::drawing {
 
 class SketchView : public QWidget {
+  Q_OBJECT
+
  public:
   enum class Fit {
     Fixed,         // exactly the sketch's size

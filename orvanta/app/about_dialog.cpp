@@ -1,0 +1,114 @@
+#include "orvanta/app/about_dialog.h"
+
+#include <array>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "orvanta/app/dashboard_style.h"
+#include "orvanta/app/managed_toplevel.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::array<const char*, 4> kMetadataLines = {
+    "Verzija softvera: v1.10",
+    "Datum verzije: 30.04.2026.",
+    "Moduli: Torziona kutija, puni pravougaoni presek, NACA aeroprofil, Torziona kutija u NACA aeroprofilu, baza "
+    "materijala i teorijski INFO.",
+    "Namena: edukativna, istraživačka i preliminarna inženjerska procena brzine divergencije krila.",
+};
+
+// The texts of the six EULA paragraphs; the numbers are put in front of them.
+constexpr std::array<const char*, 6> kEulaParagraphs = {"", "", "", "", "", ""};
+
+QWidget* make_header(const Palette& palette, QWidget* parent) {
+  QFrame* band = make_panel(qcolour(palette, "navy"), {}, parent);
+  auto* layout = new QVBoxLayout(band);
+  layout->setContentsMargins(18, 16, 18, 14);
+  layout->setSpacing(4);
+  layout->addWidget(make_label("ABOUT", "white", 18, true, band));
+  layout->addWidget(make_label("Aeroelastični proračun brzine divergencije krila", qcolour(palette, "subtext"), 10,
+                               false, band));
+  return band;
+}
+
+QPlainTextEdit* make_eula_box(const Palette& palette, QWidget* parent) {
+  auto* box = new QPlainTextEdit(about_eula_text(), parent);
+  box->setObjectName("eula");
+  box->setReadOnly(true);
+  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  box->setFrameShape(QFrame::NoFrame);
+  QFont font("Segoe UI");
+  font.setPointSizeF(10);
+  box->setFont(font);
+  box->setStyleSheet(QString("QPlainTextEdit { background-color: %1; color: %2; }")
+                         .arg(qcolour(palette, "output"), qcolour(palette, "text")));
+  box->setMinimumHeight(16 * box->fontMetrics().lineSpacing());
+  return box;
+}
+
+QWidget* make_body_card(const Palette& palette, QWidget* window, QWidget* parent) {
+  QFrame* card = make_panel(qcolour(palette, "card"), qcolour(palette, "line"), parent);
+  auto* layout = new QVBoxLayout(card);
+  layout->setContentsMargins(18, 18, 18, 18);
+  layout->setSpacing(0);
+  layout->addWidget(make_label("Stravenna - Divergence Module", qcolour(palette, "text"), 14, true, card));
+  layout->addSpacing(8);
+  QLabel* metadata = make_label(about_metadata_text(), qcolour(palette, "muted"), 10, false, card);
+  metadata->setWordWrap(true);
+  metadata->setMaximumWidth(680);
+  layout->addWidget(metadata);
+  layout->addSpacing(14 + 4);
+  layout->addWidget(make_label("EULA - End User License Agreement", qcolour(palette, "blue"), 12, true, card));
+  layout->addSpacing(6);
+  layout->addWidget(make_eula_box(palette, card), 1);
+  layout->addSpacing(14);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  QPushButton* close = make_dashboard_button("Zatvori", card);
+  QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  return card;
+}
+
+}  // namespace
+
+QString about_metadata_text() {
+  QStringList lines;
+  for (const char* line : kMetadataLines) lines << QString::fromUtf8(line);
+  return lines.join('\n');
+}
+
+QString about_eula_text() {
+  QStringList paragraphs;
+  int number = 0;
+  for (const char* paragraph : kEulaParagraphs) {
+    paragraphs << QString("%1. %2").arg(++number).arg(QString::fromUtf8(paragraph)).trimmed();
+  }
+  return paragraphs.join("\n\n");
+}
+
+QWidget* open_about_dialog(const Owner& owner) {
+  QWidget* window = managed_toplevel(owner, "ABOUT - Aeroelastični proračun brzine divergencije",
+                                     {.geometry = "760x620", .minsize = QSize(720, 580)});
+  const Palette palette = _wm_colors(owner);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(make_header(palette, window));
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(16, 16, 16, 16);
+  body->addWidget(make_body_card(palette, window, window), 1);
+  layout->addLayout(body, 1);
+  window->show();
+  return window;
+}
+
+}  // namespace orvanta

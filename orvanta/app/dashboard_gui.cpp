@@ -1,0 +1,211 @@
+#include "orvanta/app/dashboard_gui.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "orvanta/app/about_dialog.h"
+#include "orvanta/app/card_sketches.h"
+#include "orvanta/app/dashboard_style.h"
+#include "orvanta/app/window_placement.h"
+#include "orvanta/drawing/sketch_view.h"
+#include "orvanta/modules/module_factory.h"
+
+namespace orvanta {
+
+namespace {
+
+struct ModelCard {
+  const char* title;
+  const char* description;
+  const char* button;
+  QWidget* (DashboardGUI::*command)();
+  const char* sketch_key;
+  bool available;  // the material database window comes later
+};
+
+const ModelCard kModelCards[] = {
+    {"Tankozidna Torziona kutija",
+     "Model sa četiri nezavisne debljine zidova: prednji zid, gornja oplata, zadnji zid i donja oplata.",
+     "Pokreni model Torzione kutije", &DashboardGUI::open_torsionbox, "box", true},
+    {"Puni pravougaoni presek",
+     "Idealizovani puni presek sa Saint-Venantovom aproksimacijom torzione konstante pravougaonika.",
+     "Pokreni puni presek", &DashboardGUI::open_solid, "solid", true},
+    {"Aeroprofil NACA 4/5",
+     "Zatvorena tankozidna kontura celog aeroprofila. Gornja i donja oplata dobijaju se iz NACA koordinata.",
+     "Pokreni aeroprofil", &DashboardGUI::open_airfoil, "airfoil", true},
+    {"Torziona kutija u NACA aeroprofilu",
+     "Realističniji krilni presek: prednji i zadnji zid formiraju zatvorenu Torzionu kutiju, a gornja i donja oplata "
+     "prate NACA profil.",
+     "Pokreni NACA Torzionu kutiju", &DashboardGUI::open_airfoil_box, "airfoil_box", true},
+    {"Baza materijala",
+     "Pregled tipičnih vrednosti za metale, kompozite, vlakna, matrice i polimere za preliminarne proračune.",
+     "Otvori bazu materijala", &DashboardGUI::open_materials, "materials", false},
+};
+
+void fill_background(QWidget* widget, const QString& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, QColor(colour));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+DashboardGUI::DashboardGUI(QWidget* root) : QObject(root), root_(root), colors_(dashboard_palette()) {
+  build_ui();
+}
+
+void DashboardGUI::build_ui() {
+  root_->setWindowTitle("Aeroelastični proračun brzine divergencije - Dashboard");
+  _maximize_window(root_);
+  fill_background(root_, qcolour(colors_, "bg"));
+
+  auto* layout = new QVBoxLayout(root_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(make_header(root_));
+  layout->addWidget(make_content(root_), 1);
+
+  QLabel* footer = make_label("Napomena: dashboard otvara svaki model u posebnom prozoru, dok glavni meni ostaje aktivan.",
+                              qcolour(colors_, "muted"), 9, false, root_);
+  footer->setContentsMargins(36, 0, 0, 18);
+  layout->addWidget(footer);
+}
+
+QWidget* DashboardGUI::make_header(QWidget* parent) {
+  QFrame* band = make_panel(qcolour(colors_, "navy"), {}, parent);
+  auto* layout = new QVBoxLayout(band);
+  layout->setContentsMargins(28, 0, 28, 20);
+  layout->setSpacing(0);
+
+  auto* top = new QHBoxLayout;
+  QLabel* title = make_label("Aeroelastični proračun brzine divergencije", "white", 20, true, band);
+  title->setContentsMargins(0, 20, 0, 4);
+  top->addWidget(title, 0, Qt::AlignTop);
+  top->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(0, 18, 0, 4);
+  buttons->setSpacing(8);
+  QPushButton* info = make_dashboard_button("INFO", band);
+  info->setEnabled(false);  // the theory window comes later
+  connect(info, &QPushButton::clicked, this, &DashboardGUI::open_program_info);
+  QPushButton* about = make_dashboard_button("ABOUT", band);
+  connect(about, &QPushButton::clicked, this, &DashboardGUI::open_about);
+  QPushButton* exit = make_dashboard_button("EXIT", band);
+  connect(exit, &QPushButton::clicked, root_, &QWidget::close);
+  for (QPushButton* button : {info, about, exit}) buttons->addWidget(button);
+  top->addLayout(buttons);
+  layout->addLayout(top);
+
+  layout->addWidget(make_label("Dashboard za izbor modela preseka krila i baze materijala", qcolour(colors_, "subtext"),
+                               11, false, band));
+  return band;
+}
+
+QWidget* DashboardGUI::make_intro_card(QWidget* parent) {
+  QFrame* card = make_panel(qcolour(colors_, "card"), qcolour(colors_, "line"), parent);
+  auto* layout = new QVBoxLayout(card);
+  layout->setContentsMargins(22, 18, 22, 18);
+  layout->setSpacing(5);
+  layout->addWidget(make_label("Izaberi tip konstrukcionog preseka", qcolour(colors_, "text"), 15, true, card));
+  QLabel* paragraph = make_label(
+      "Četiri proračunska modula koriste isti osnovni izraz za statičku aeroelastičnu divergenciju, dok baza "
+      "materijala služi za brz pregled tipičnih inženjerskih svojstava.",
+      qcolour(colors_, "muted"), 10, false, card);
+  paragraph->setWordWrap(true);
+  paragraph->setMaximumWidth(1100);
+  layout->addWidget(paragraph, 0, Qt::AlignLeft);
+  return card;
+}
+
+QWidget* DashboardGUI::make_content(QWidget* parent) {
+  auto* content = new QWidget(parent);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(34, 30, 34, 30);
+  layout->setSpacing(22);
+  layout->addWidget(make_intro_card(content));
+
+  auto* cards = new QGridLayout;
+  cards->setContentsMargins(0, 0, 0, 0);
+  cards->setVerticalSpacing(10);
+  cards->setColumnStretch(0, 1);
+  int row = 0;
+  for (const ModelCard& card : kModelCards) {
+    const auto command = card.command;
+    add_model_card(cards, row, 0, QString::fromUtf8(card.title), QString::fromUtf8(card.description),
+                   QString::fromUtf8(card.button), [this, command] { return (this->*command)(); }, card.sketch_key);
+    button(QString::fromUtf8(card.button))->setEnabled(card.available);
+    ++row;
+  }
+  layout->addLayout(cards);
+  layout->addStretch(1);
+  return content;
+}
+
+void DashboardGUI::add_model_card(QGridLayout* parent, int row, int column, const QString& title,
+                                  const QString& description, const QString& button_text,
+                                  std::function<QWidget*()> command, const std::string& sketch_key) {
+  QFrame* card = make_panel(qcolour(colors_, "card"), qcolour(colors_, "line"), root_);
+  auto* layout = new QVBoxLayout(card);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  QLabel* heading = make_label(title, qcolour(colors_, "blue"), 12, true, card);
+  heading->setContentsMargins(18, 10, 0, 4);
+  layout->addWidget(heading);
+
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(12, 0, 12, 10);
+  body->setSpacing(14);
+  auto* surface = new drawing::SketchView(drawing::Sketch{}, drawing::SketchView::Fit::Fixed, card);
+  draw_section_sketch(surface, sketch_key);
+  body->addWidget(surface, 0, Qt::AlignTop);
+
+  auto* info = new QVBoxLayout;
+  info->setSpacing(6);
+  QLabel* text = make_label(description, qcolour(colors_, "text"), 9, false, card);
+  text->setWordWrap(true);
+  text->setMaximumWidth(900);
+  info->addWidget(text, 0, Qt::AlignLeft);
+  QPushButton* start = make_dashboard_button(button_text, card);
+  connect(start, &QPushButton::clicked, this, [command] { command(); });
+  info->addWidget(start, 0, Qt::AlignLeft);
+  info->addStretch(1);
+  body->addLayout(info, 1);
+  layout->addLayout(body);
+  parent->addWidget(card, row, column);
+}
+
+void DashboardGUI::draw_section_sketch(drawing::SketchView* surface, const std::string& sketch_key) {
+  surface->set_sketch(card_sketch(sketch_key));
+}
+
+QWidget* DashboardGUI::open_torsionbox() { return open_module_window("box", root_); }
+QWidget* DashboardGUI::open_solid() { return open_module_window("solid", root_); }
+QWidget* DashboardGUI::open_airfoil() { return open_module_window("airfoil", root_); }
+QWidget* DashboardGUI::open_airfoil_box() { return open_module_window("airfoil_box", root_); }
+
+// The material database and the theory window are not part of the program yet.
+QWidget* DashboardGUI::open_materials() { return nullptr; }
+QWidget* DashboardGUI::open_program_info() { return nullptr; }
+
+QWidget* DashboardGUI::open_about() { return open_about_dialog(*this); }
+
+QPushButton* DashboardGUI::button(const QString& text) const {
+  for (QPushButton* candidate : root_->findChildren<QPushButton*>()) {
+    if (candidate->text() == text) return candidate;
+  }
+  return nullptr;
+}
+
+QWidget* create_main_window() {
+  auto* window = new QWidget(nullptr, Qt::Window);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  new DashboardGUI(window);
+  return window;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,14 @@
+// Orvanta: estimates the static aeroelastic divergence speed of a tapered wing.
+#include <QApplication>
+#include <QWidget>
+
+#include "orvanta/app/dashboard_gui.h"
+#include "orvanta/app/font_substitution.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  orvanta::install_font_substitutions();
+  QWidget* dashboard = orvanta::create_main_window();
+  dashboard->show();
+  return QApplication::exec();
+}

@@ -1,0 +1,108 @@
+// Grabs the README screenshots of Orvanta: the dashboard and a torsion-box
+// window with its results page. With --review it also grabs the about dialog,
+// the graphics page and the gamma window.
+//   orvanta_readme_screenshots <output dir> [--review]
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QWidget>
+
+#include "orvanta/app/dashboard_gui.h"
+#include "orvanta/app/font_substitution.h"
+#include "orvanta/modules/module_factory.h"
+
+namespace {
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// Windows open maximized; a screenshot wants one fixed size on every machine.
+void set_size(QWidget* window, QSize size) {
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(size);
+  settle();
+}
+
+bool save(QWidget* window, const QDir& dir, const QString& name) {
+  settle();
+  const QString path = dir.filePath(name);
+  if (!window->grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+QPushButton* button(QWidget* window, const QString& text) {
+  for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
+    if (candidate->text() == text) return candidate;
+  }
+  return nullptr;
+}
+
+QWidget* newest_window(QWidget* owner) {
+  QWidget* newest = nullptr;
+  for (QWidget* child : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow()) newest = child;
+  }
+  return newest;
+}
+
+bool press(QWidget* window, const QString& text) {
+  QPushButton* target = button(window, text);
+  if (!target) {
+    std::fprintf(stderr, "no button \"%s\"\n", qPrintable(text));
+    return false;
+  }
+  target->click();
+  settle();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  orvanta::install_font_substitutions();
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: orvanta_readme_screenshots <output dir> [--review]\n");
+    return 2;
+  }
+  const QDir dir(args[1]);
+  const bool review = args.contains("--review");
+  bool ok = true;
+
+  QWidget* dashboard = orvanta::create_main_window();
+  dashboard->show();
+  set_size(dashboard, {1400, 1010});
+  ok &= save(dashboard, dir, "dashboard.png");
+
+  if (review) {
+    ok &= press(dashboard, "ABOUT");
+    if (QWidget* about = newest_window(dashboard)) ok &= save(about, dir, "about.png");
+  }
+
+  QWidget* module = orvanta::open_module_window("box", dashboard);
+  if (!module) {
+    std::fprintf(stderr, "the torsion-box window is not available\n");
+    return 1;
+  }
+  set_size(module, {1500, 950});
+  if (review) ok &= save(module, dir, "torsion_box_info.png");
+  ok &= press(module, "🧮 Izračunaj");
+  ok &= save(module, dir, "torsion_box_results.png");
+
+  if (review) {
+    ok &= press(module, "📐 Grafika");
+    ok &= save(module, dir, "torsion_box_graphics.png");
+    ok &= press(module, "📈 Graf gamma");
+    if (QWidget* gamma = newest_window(module)) ok &= save(gamma, dir, "gamma.png");
+  }
+  delete dashboard;
+  return ok ? 0 : 1;
+}
