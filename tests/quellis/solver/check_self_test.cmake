@@ -8,17 +8,17 @@ if(NOT status EQUAL 0)
 endif()
 
 set(num "[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]")
-set(d5 "[0-9][0-9][0-9][0-9][0-9]")
+set(d4 "[0-9][0-9][0-9][0-9]")
 set(res "[0-9]\\.[0-9][0-9]e[-+][0-9][0-9]")
 # Speeds: the leading decimals of the reference values (the unit tests hold
 # the exact 1e-5 m/s tolerance).
 set(expected
-    "^Referentni trapez M=1: VD=218\\.8259[56]${d5} m/s, residual=${res}$"
-    "^Referentni trapez M=2: VD=208\\.7059[45]${d5} m/s, residual=${res}$"
-    "^Referentni trapez M=3: VD=208\\.5420[34]${d5} m/s, residual=${res}$"
-    "^Referentni trapez M=4: VD=208\\.5417[34]${d5} m/s, residual=${res}$"
-    "^Referentni trapez M=5: VD=208\\.5417[34]${d5} m/s, residual=${res}$"
-    "^Referentni trapez M=6: VD=208\\.5417[34]${d5} m/s, residual=${res}$"
+    "^Referentni trapez M=1: VD=218\\.8259[56]${d4} m/s, residual=${res}$"
+    "^Referentni trapez M=2: VD=208\\.7059[45]${d4} m/s, residual=${res}$"
+    "^Referentni trapez M=3: VD=208\\.5420[34]${d4} m/s, residual=${res}$"
+    "^Referentni trapez M=4: VD=208\\.5417[34]${d4} m/s, residual=${res}$"
+    "^Referentni trapez M=5: VD=208\\.5417[34]${d4} m/s, residual=${res}$"
+    "^Referentni trapez M=6: VD=208\\.5417[34]${d4} m/s, residual=${res}$"
     "^Prizmaticno krilo: VD_analiticki=${num} m/s, VD_Galerkin=${num} m/s$"
     "^SVI NUMERICKI TESTOVI SU USPESNI\\.$")
 
