@@ -12,9 +12,4 @@ double condition_number(const Eigen::MatrixXd& a) {
   return s(0) / smallest;
 }
 
-double largest_singular_value(const Eigen::MatrixXd& a) {
-  const Eigen::VectorXd s = Eigen::JacobiSVD<Eigen::MatrixXd>(a).singularValues();
-  return s.size() == 0 ? 0.0 : s(0);
-}
-
 }  // namespace quellis

@@ -6,7 +6,4 @@ namespace quellis {
 // Largest over smallest singular value; +inf for a singular matrix.
 double condition_number(const Eigen::MatrixXd& a);
 
-// Largest singular value (the 2-norm).
-double largest_singular_value(const Eigen::MatrixXd& a);
-
 }  // namespace quellis
