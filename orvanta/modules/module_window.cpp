@@ -92,6 +92,14 @@ class TopAnchoredPanel : public QWidget {
   QWidget* content_;
 };
 
+// U+2139 has a plain glyph in the UI font, which would win over the emoji
+// presentation its variation selector asks for: take it from the emoji font.
+QFont command_font(const QString& text) {
+  QFont font = ui_font(8, true);
+  if (text.startsWith(QChar(0x2139))) font.setFamilies({"Noto Color Emoji", "Segoe UI"});
+  return font;
+}
+
 QString frame_style_sheet(const Palette& p) {
   const auto c = [&](const char* key) { return q(palette_colour(p, key)); };
   return QString(R"(
@@ -120,12 +128,6 @@ QPushButton#command:disabled { background: #94a3b8; color: #475569; border-color
 }
 
 }  // namespace
-
-std::vector<std::string> aircraft_class_choices() {
-  std::vector<std::string> names;
-  for (const auto& row : get_class_corrections()) names.push_back(row.name);
-  return names;
-}
 
 ModuleWindow::ModuleWindow(ModelKind kind, QWidget* dashboard) : QWidget(nullptr, Qt::Window), kind_(kind) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -262,7 +264,7 @@ QWidget* ModuleWindow::build_command_card(const std::vector<CommandSpec>& comman
     const CommandSpec& command = commands[i];
     auto* button = new QPushButton(command.text);
     button->setObjectName("command");
-    button->setFont(ui_font(8, true));
+    button->setFont(command_font(command.text));
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::TabFocus);
     if (command.action) {
