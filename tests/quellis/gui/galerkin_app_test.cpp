@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
@@ -49,6 +51,10 @@ TEST_F(GalerkinAppTest, OpensOnTheIntroWithDefaultEntriesAndTheReadyStatus) {
   EXPECT_EQ(app.entry("M")->text(), QStringLiteral("4"));
   EXPECT_EQ(app.entry("V_max")->text(), QStringLiteral("100.0"));
   EXPECT_EQ(app.entry("graphs")->text(), QStringLiteral("6"));
+  // No logo.png beside the program: the logo row names the program instead.
+  const auto labels = app.findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](const QLabel* label) { return label->text() == QStringLiteral("QUELLIS"); }));
   EXPECT_TRUE(app.intro_view()->toPlainText().startsWith(
       QStringLiteral("TORZIONA DIVERGENCIJA KRILA – GALERKINOV METOD Quellis\n")));
 }
