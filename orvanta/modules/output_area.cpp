@@ -42,6 +42,9 @@ OutputArea::OutputArea(OutputColours colours, QWidget* parent) : QScrollArea(par
 
 void OutputArea::append(OutputItem item, QWidget* widget) {
   frame_layout_->insertWidget(frame_layout_->count() - 1, widget);
+  // Shown at once, not on the next pass of the event loop, so the page is
+  // never painted with collapsed boxes.
+  if (frame_->isVisible()) widget->show();
   items_.push_back(std::move(item));
 }
 
