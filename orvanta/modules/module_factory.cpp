@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include "orvanta/modules/airfoil_box_window.h"
+#include "orvanta/modules/airfoil_window.h"
+#include "orvanta/modules/solid_rect_window.h"
 #include "orvanta/modules/torsion_box_window.h"
 
 namespace orvanta {
@@ -14,6 +17,9 @@ using ModuleCreator = QWidget* (*)(QWidget* dashboard);
 const std::map<std::string, ModuleCreator>& module_creators() {
   static const std::map<std::string, ModuleCreator> creators = {
       {"box", [](QWidget* dashboard) -> QWidget* { return new VDivGUI(dashboard); }},
+      {"solid", [](QWidget* dashboard) -> QWidget* { return new VDivSolidRectGUI(dashboard); }},
+      {"airfoil", [](QWidget* dashboard) -> QWidget* { return new VDivAirfoilGUI(dashboard); }},
+      {"airfoil_box", [](QWidget* dashboard) -> QWidget* { return new VDivAirfoilBoxGUI(dashboard); }},
   };
   return creators;
 }

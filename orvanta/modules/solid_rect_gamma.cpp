@@ -17,16 +17,20 @@ GammaPlot class_gamma_plot(const CommonResults& r) {
 
 GammaWindowContent solid_rect_gamma_content(const SolidRectResults& r) {
   // This window registers no label style of its own: the header keeps the
-  // program-wide label style on the theme's frame colour.
+  // toolkit's default look, dark text on the theme's frame colour.
   GammaBand header;
   header.line_gap = 0;
   GammaBandLine heading;
   heading.text = "Graf V_D(gamma) - puni pravougaoni presek";
+  heading.colour = "#000000";
+  heading.background = header.background;
   heading.size = 11;
   heading.bold = true;
-  GammaBandLine summary;
+  GammaBandLine summary = heading;
   summary.text = "Klasa: " + r.inputs.text("aircraft_class") + " | gamma=" + numtext::fixed(r.gamma, 3) +
                  " | V_D,korr=" + numtext::fixed(r.V_div_corr, 3) + " m/s";
+  summary.size = 9;
+  summary.bold = false;
   header.lines = {heading, summary};
 
   GammaWindowContent content;
