@@ -61,8 +61,7 @@ QWidget* make_body_card(const Palette& palette, QWidget* window, QWidget* parent
   layout->addWidget(make_label("Stravenna - Divergence Module", qcolour(palette, "text"), 14, true, card));
   layout->addSpacing(8);
   QLabel* metadata = make_label(about_metadata_text(), qcolour(palette, "muted"), 10, false, card);
-  metadata->setWordWrap(true);
-  metadata->setMaximumWidth(680);
+  set_wrap_length(metadata, 680);
   layout->addWidget(metadata);
   layout->addSpacing(14 + 4);
   layout->addWidget(make_label("EULA - End User License Agreement", qcolour(palette, "blue"), 12, true, card));

@@ -116,8 +116,7 @@ QWidget* DashboardGUI::make_intro_card(QWidget* parent) {
       "Četiri proračunska modula koriste isti osnovni izraz za statičku aeroelastičnu divergenciju, dok baza "
       "materijala služi za brz pregled tipičnih inženjerskih svojstava.",
       qcolour(colors_, "muted"), 10, false, card);
-  paragraph->setWordWrap(true);
-  paragraph->setMaximumWidth(1100);
+  set_wrap_length(paragraph, 1100);
   layout->addWidget(paragraph, 0, Qt::AlignLeft);
   return card;
 }
@@ -167,8 +166,7 @@ void DashboardGUI::add_model_card(QGridLayout* parent, int row, int column, cons
   auto* info = new QVBoxLayout;
   info->setSpacing(6);
   QLabel* text = make_label(description, qcolour(colors_, "text"), 9, false, card);
-  text->setWordWrap(true);
-  text->setMaximumWidth(900);
+  set_wrap_length(text, 900);
   info->addWidget(text, 0, Qt::AlignLeft);
   QPushButton* start = make_dashboard_button(button_text, card);
   connect(start, &QPushButton::clicked, this, [command] { command(); });

@@ -1,5 +1,8 @@
 #include "orvanta/app/dashboard_style.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +33,15 @@ QLabel* make_label(const QString& text, const QString& colour, double size, bool
   label->setFont(font);
   label->setStyleSheet(QString("QLabel { color: %1; background: transparent; }").arg(colour));
   return label;
+}
+
+void set_wrap_length(QLabel* label, int pixels) {
+  const QFontMetrics metrics(label->font());
+  int natural = 0;
+  for (const QString& line : label->text().split('\n')) natural = std::max(natural, metrics.horizontalAdvance(line));
+  if (natural <= pixels) return;
+  label->setWordWrap(true);
+  label->setFixedWidth(pixels);
 }
 
 QFrame* make_panel(const QString& fill, const QString& border, QWidget* parent) {

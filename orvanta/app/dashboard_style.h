@@ -19,6 +19,10 @@ QString qcolour(const Palette& palette, const std::string& key);
 // A label in "Segoe UI" at `size` points on a transparent background.
 QLabel* make_label(const QString& text, const QString& colour, double size, bool bold, QWidget* parent);
 
+// Wraps the text at `pixels` like a label's wrap length: a shorter text keeps
+// its natural width, a longer one wraps into lines of that width.
+void set_wrap_length(QLabel* label, int pixels);
+
 // A frame filled with `fill` and framed by a 1-pixel `border` (empty: none).
 QFrame* make_panel(const QString& fill, const QString& border, QWidget* parent);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -15,6 +16,15 @@ namespace orvanta::drawing {
 namespace {
 
 constexpr double kSketchDpi = 96.0;
+
+// Drawings are laid out for the narrow "Segoe UI"; where it is missing, its
+// wider stand-in is condensed to about the same text widths.
+constexpr int kStandInStretch = 90;
+
+bool segoe_ui_missing() {
+  static const bool missing = !QFontDatabase::hasFamily("Segoe UI");
+  return missing;
+}
 
 QPointF qpoint(Point p) { return {p.x, p.y}; }
 
@@ -180,6 +190,7 @@ QFont to_qfont(const Font& font, double dpi) {
   // Points at 96 dpi are sketch pixels; keep that size on any device.
   qfont.setPointSizeF(font.size * kSketchDpi / (dpi > 0.0 ? dpi : kSketchDpi));
   qfont.setBold(font.bold);
+  if (font.family == "Segoe UI" && segoe_ui_missing()) qfont.setStretch(kStandInStretch);
   qfont.setItalic(font.italic);
   return qfont;
 }

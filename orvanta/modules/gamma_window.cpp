@@ -1,6 +1,10 @@
 #include "orvanta/modules/gamma_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+
+#include <QPointer>
 
 #include <QFrame>
 #include <QLabel>
@@ -87,6 +91,53 @@ void keep_legend_clear_of_data(QCustomPlot* plot, QCPAxisRect* rect, QCPLegend* 
   });
 }
 
+void relayout(QCustomPlot* plot) {
+  QCPLayoutGrid* layout = plot->plotLayout();
+  layout->update(QCPLayoutElement::upPreparation);
+  layout->update(QCPLayoutElement::upMargins);
+  layout->update(QCPLayoutElement::upLayout);
+}
+
+// How far the annotation boxes reach past the figure's edges, plus a small gap.
+QMargins annotation_overflow(QCustomPlot* plot, const std::vector<QPointer<RoundedTextItem>>& boxes) {
+  constexpr double kGap = 4;
+  const QRectF figure = plot->viewport();
+  double left = 0, top = 0, right = 0, bottom = 0;
+  for (const auto& box : boxes) {
+    if (!box) continue;
+    const QRectF area(box->topLeft->pixelPosition(), box->bottomRight->pixelPosition());
+    left = std::max(left, figure.left() + kGap - area.left());
+    top = std::max(top, figure.top() + kGap - area.top());
+    right = std::max(right, area.right() - figure.right() + kGap);
+    bottom = std::max(bottom, area.bottom() - figure.bottom() + kGap);
+  }
+  auto px = [](double v) { return static_cast<int>(std::ceil(v)); };
+  return {px(left), px(top), px(right), px(bottom)};
+}
+
+// Widens the axes margins, at every layout, just enough for every annotation
+// box to lie inside the figure: a box below or beside its point may reach
+// past the axes' edges.
+void keep_annotations_inside(QCustomPlot* plot, QCPAxisRect* rect, const std::vector<BoxedAnnotation>& annotations) {
+  std::vector<QPointer<RoundedTextItem>> boxes;
+  for (const BoxedAnnotation& annotation : annotations) boxes.emplace_back(annotation.text);
+  const QMargins base = rect->minimumMargins();
+  auto adjusting = std::make_shared<bool>(false);
+  QObject::connect(plot, &QCustomPlot::afterLayout, rect, [plot, rect, boxes, base, adjusting]() {
+    if (*adjusting) return;
+    *adjusting = true;
+    rect->setMinimumMargins(base);
+    relayout(plot);
+    const QMargins overflow = annotation_overflow(plot, boxes);
+    const QSize figure = plot->viewport().size();
+    if (!overflow.isNull() && figure.width() > 200 && figure.height() > 200) {
+      rect->setMinimumMargins(rect->margins() + overflow);
+      relayout(plot);
+    }
+    *adjusting = false;
+  });
+}
+
 QWidget* make_plot_area(const GammaPlot& content, QWidget* parent) {
   auto* frame = new QFrame(parent);
   fill_background(frame, kThemeFrameColour);
@@ -128,7 +179,11 @@ void draw_gamma_plot(QCustomPlot* plot, const GammaPlot& content) {
   plot::set_axes_title(rect, qstr(content.title));
   plot::show_grid(rect);
   plot::autoscale(rect);
-  for (const GammaAnnotation& annotation : content.annotations) add_boxed_annotation(rect, annotation);
+  std::vector<BoxedAnnotation> annotations;
+  for (const GammaAnnotation& annotation : content.annotations) {
+    annotations.push_back(add_boxed_annotation(rect, annotation));
+  }
+  keep_annotations_inside(plot, rect, annotations);
   keep_legend_clear_of_data(plot, rect, plot::add_legend(rect), content);
   plot->replot();
 }

@@ -11,6 +11,10 @@
 
 #include "orvanta/app/dashboard_gui.h"
 #include "orvanta/app/font_substitution.h"
+#include "orvanta/drawing/sketch_painter.h"
+#include "orvanta/model/read_inputs.h"
+#include "orvanta/model/torsion_box_model.h"
+#include "orvanta/modules/torsion_box_graphics.h"
 #include "orvanta/modules/module_factory.h"
 
 namespace {
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
 
   QWidget* dashboard = orvanta::create_main_window();
   dashboard->show();
-  set_size(dashboard, {1400, 1010});
+  set_size(dashboard, {1400, 1040});
   ok &= save(dashboard, dir, "dashboard.png");
 
   if (review) {
@@ -102,6 +106,12 @@ int main(int argc, char** argv) {
     ok &= save(module, dir, "torsion_box_graphics.png");
     ok &= press(module, "📈 Graf gamma");
     if (QWidget* gamma = newest_window(module)) ok &= save(gamma, dir, "gamma.png");
+  }
+  if (review) {
+    // The whole drawing, which the output area cuts at its width.
+    const auto results = orvanta::compute_torsion_box(
+        orvanta::read_inputs(orvanta::ModelKind::TorsionBox, orvanta::field_texts(orvanta::ModelKind::TorsionBox)));
+    ok &= orvanta::drawing::render_sketch(orvanta::torsion_box_graphics(results)).save(dir.filePath("torsion_box_sketch.png"));
   }
   delete dashboard;
   return ok ? 0 : 1;
