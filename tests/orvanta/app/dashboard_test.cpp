@@ -142,10 +142,17 @@ TEST_F(DashboardTest, ExitClosesEveryWindowOfTheProgram) {
   dashboard->button("Pokreni model Torzione kutije")->click();
   dashboard->button("Pokreni puni presek")->click();
   dashboard->button("ABOUT")->click();
-  // A plot window opened from a module window.
-  for (QPushButton* button : open_windows(root).first()->findChildren<QPushButton*>()) {
-    if (button->text() == "📈 Graf gamma") button->click();
+  // A plot window opened from the torsion-box window.
+  QPushButton* gamma = nullptr;
+  for (QWidget* window : open_windows(root)) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (button->text() == "📈 Graf gamma" && window->windowTitle() == "Proračun brzine divergencije krila") {
+        gamma = button;
+      }
+    }
   }
+  ASSERT_NE(gamma, nullptr);
+  gamma->click();
   QList<QPointer<QWidget>> windows;
   for (QWidget* window : open_windows(root)) windows << window;
   ASSERT_EQ(windows.size(), 4);

@@ -1,6 +1,9 @@
 #include "orvanta/drawing/sketch_painter.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <gtest/gtest.h>
 
@@ -158,6 +161,38 @@ TEST(SketchPainter, ArrowheadsWidenTheLineEnds) {
   EXPECT_GT(qGray(image.pixel(81, 17)), 60);  // head beside the line near each end
   EXPECT_GT(qGray(image.pixel(18, 22)), 60);
   EXPECT_LT(qGray(image.pixel(50, 16)), 60);  // only the line in the middle
+}
+
+TEST(SketchPainter, TextKeepsItsSizeOnAHighResolutionDevice) {
+  // A PDF page or print image: 300 dpi, the painter scaled to sketch pixels.
+  Sketch sketch = blank(300, 60);
+  sketch.add(text_at({150, 30}, Anchor::Center));
+  const QRect screen_ink = ink_box(render_sketch(sketch));
+
+  const double scale = 300.0 / 96.0;
+  QImage page(static_cast<int>(300 * scale), static_cast<int>(60 * scale), QImage::Format_RGB32);
+  page.setDotsPerMeterX(11811);  // 300 dpi
+  page.setDotsPerMeterY(11811);
+  QPainter painter(&page);
+  painter.scale(scale, scale);
+  paint_sketch(painter, sketch);
+  painter.end();
+  const QRect page_ink = ink_box(page);
+  EXPECT_NEAR(page_ink.width() / scale, screen_ink.width(), 0.06 * screen_ink.width());
+  EXPECT_NEAR(page_ink.height() / scale, screen_ink.height(), 2.0);
+}
+
+TEST(FontSubstitution, InterfaceFontsResolveToInstalledFamilies) {
+  for (const char* family : {"Segoe UI", "Consolas"}) {
+    const QFontInfo info{QFont(family)};
+    EXPECT_TRUE(QFontDatabase::hasFamily(info.family())) << family;
+  }
+  if (!QFontDatabase::hasFamily("Segoe UI")) {
+    EXPECT_EQ(QFontInfo(QFont("Segoe UI")).family(), "DejaVu Sans");
+  }
+  if (!QFontDatabase::hasFamily("Consolas")) {
+    EXPECT_EQ(QFontInfo(QFont("Consolas")).family(), "DejaVu Sans Mono");
+  }
 }
 
 TEST(SketchView, FixedViewHasTheSketchSizeStretchedViewOnlyItsHeight) {
