@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,29 @@ TEST(SolidRectWindow, OpensOnInfoWithDefaults) {
   EXPECT_TRUE(solid->entry("S")->isReadOnly());
   EXPECT_EQ(solid->field_text("kh"), "0.12");
   EXPECT_EQ(solid->entries().size(), 12u);
+}
+
+TEST(SolidRectWindow, WheelOverTheOutputScrollsWholeNotches) {
+  auto solid = open<VDivSolidRectGUI>();
+  solid->resize(1400, 700);
+  solid->showNormal();
+  solid->calculate();
+  QApplication::processEvents();
+  OutputArea* area = solid->output_area();
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const int step = area->viewport()->height() / 10;
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(10, 10), area->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &event);
+  };
+  wheel(-120);
+  EXPECT_EQ(bar->value(), step);
+  wheel(-100);  // less than a notch
+  EXPECT_EQ(bar->value(), step);
+  wheel(120);
+  EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(ModuleFactory, DashboardCardsOpenTheSolidAndNacaWindows) {
