@@ -4,9 +4,10 @@
 
 #include "common/numtext/numtext.h"
 #include "orvanta/model/input_error.h"
-#include "orvanta/modules/naca_macron.h"
 #include "orvanta/modules/naca_section_graphics.h"
 #include "orvanta/modules/solid_rect_sketch_parts.h"
+
+// A\u0304 is Ā: the letter A with the combining macron.
 
 namespace orvanta {
 namespace {
@@ -70,7 +71,7 @@ drawing::Sketch airfoil_box_graphics(const NacaBoxResults& r) {
 
   add_text(sketch, {935, 425},
            "x1/c=" + fixed(r.inputs.number("x_front"), 3) + ", x2/c=" + fixed(r.inputs.number("x_rear"), 3) +
-               "  |  l_box,char=" + fixed(r.l_box_char, 3) + " m  |  " + A_bar + "_cell=" + fixed(r.geom.Abar, 6),
+               "  |  l_box,char=" + fixed(r.l_box_char, 3) + " m  |  A\u0304_cell=" + fixed(r.geom.Abar, 6),
            "#cbd5e1", ui_font(8));
   add_text_list(sketch, {770, 475}, 28,
                 {"Rezultati:", "J_char=" + numtext::exponent(r.J_coeff * std::pow(r.l_char, 3), 4) + " m^4",

@@ -1,90 +1,73 @@
 #include "orvanta/modules/airfoil_box_pages.h"
 
-#include "orvanta/modules/naca_macron.h"
+#include "orvanta/modules/page_builder.h"
+#include "orvanta/modules/page_values.h"
 #include "orvanta/modules/solid_rect_page_lines.h"
 
+// A\u0304, L\u0304 and s\u0304 are Ā, L̄ and s̄: letters with the combining macron.
+
 namespace orvanta {
-namespace {
 
-using namespace page_lines;
+using namespace line_styles;
 
-void add_profile_and_box(Page& page, const NacaBoxResults& r) {
-  const SegmentGeometry& g = r.geom;
-  page.push_back(section("1) Izabrani aeroprofil i položaj kutije", 3));
-  page.push_back(plain("Porodica = " + r.inputs.text("naca_family") + "; oznaka = NACA " + r.inputs.text("naca_code")));
-  page.push_back(plain("Prednja ramenjača x1/c = " + fix(r.inputs.number("x_front"), 4) +
-                       "; zadnja ramenjača x2/c = " + fix(r.inputs.number("x_rear"), 4)));
-  page.push_back(plain("l_box/l = x2/c - x1/c = " + fix(r.box_ratio, 6) + ";  l_box,char = " + fix(r.l_box_char, 6) +
-                       " m"));
-  page.push_back(plain(A_bar + "_cell = " + fix(g.Abar, 8) + "; " + L_bar + "_gornja = " + fix(g.L_upper, 6) + "; " +
-                       L_bar + "_donja = " + fix(g.L_lower, 6)));
-  page.push_back(plain("hbar_prednji = " + fix(g.h_front, 6) + "; hbar_zadnji = " + fix(g.h_rear, 6)));
-  page.push_back(empty());
-}
+Page airfoil_box_results_page(const NacaBoxResults& results) {
+  PageValues values = page_values_of(results);
+  add_page_values(values, geometry_fields(results.geom), "geom");
+  PageBuilder p(values);
+  p.line("PRORAČUN BRZINE DIVERGENCIJE - TORZIONA KUTIJA AEROPROFILSKOG PRESEKA", page_title);
+  p.line("1) Izabrani aeroprofil i položaj kutije", module_step_title);
+  p.line("Porodica = {naca_family}; oznaka = NACA {naca_code}");
+  p.line("Prednja ramenjača x1/c = {x_front:f4}; zadnja ramenjača x2/c = {x_rear:f4}");
+  p.line("l_box/l = x2/c - x1/c = {box_ratio:f6};  l_box,char = {l_box_char:f6} m");
+  p.line("A\u0304_cell = {geom.Abar:f8}; L\u0304_gornja = {geom.L_upper:f6}; L\u0304_donja = {geom.L_lower:f6}");
+  p.line("hbar_prednji = {geom.h_front:f6}; hbar_zadnji = {geom.h_rear:f6}");
+  p.empty();
 
-void add_cell(Page& page, const NacaBoxResults& r) {
-  page.push_back(section("2) Tankozidna zatvorena Torziona kutija unutar aeroprofila", 3));
-  page.push_back(formula("J(y) = 4 A_cell(y)^2 / [h1(y)/t1 + L_g(y)/t2 + h2(y)/t3 + L_d(y)/t4]"));
-  page.push_back(plain("delta_coeff = hbar1/t1 + " + L_bar + "_g/t2 + hbar2/t3 + " + L_bar +
-                       "_d/t4 = " + fix(r.delta_coeff, 6)));
-  page.push_back(plain("J(y) = " + fix(r.J_coeff, 10) + "  *  l(y)^3 [m^4]"));
-  page.push_back(empty());
-}
+  p.line("2) Tankozidna zatvorena Torziona kutija unutar aeroprofila", module_step_title);
+  p.line("J(y) = 4 A_cell(y)^2 / [h1(y)/t1 + L_g(y)/t2 + h2(y)/t3 + L_d(y)/t4]", formula);
+  p.line("delta_coeff = hbar1/t1 + L\u0304_g/t2 + hbar2/t3 + L\u0304_d/t4 = {delta_coeff:f6}");
+  p.line("J(y) = {J_coeff:f10}  *  l(y)^3 [m^4]");
+  p.empty();
 
-void add_divergence(Page& page, const NacaBoxResults& r) {
-  page.push_back(section("3) Torziona krutost i brzina divergencije", 3));
-  page.push_back(plain("l(y)=l_s-k * y = " + fix(r.inputs.number("ls"), 6) + " - " + fix(r.k, 6) + "y"));
-  page.push_back(plain("y_char = " + fix(r.y_char, 6) + " m;  l_char = " + fix(r.l_char, 6) + " m"));
-  page.push_back(plain("Cthetatheta = " + fix(r.C_theta_theta, 3) + " N * m/rad"));
-  page.push_back(plain("dC_z/dalpha = " + fix(r.dCz_dalpha, 6) + " 1/rad;  e * l = " + fix(r.el, 6) + " m"));
-  page.push_back(emphasis("V_D bez korekcije = " + fix(r.V_div, 3) + " m/s = " + fix(r.V_div_kmh, 3) + " km/h"));
-  page.push_back(plain("gamma = " + fix(r.gamma, 3) + ";  Cthetatheta,korr = " + fix(r.C_theta_theta_corr, 3) +
-                       " N * m/rad"));
-  page.push_back(
-      warning("V_D sa korekcijom = " + fix(r.V_div_corr, 3) + " m/s = " + fix(r.V_div_corr_kmh, 3) + " km/h"));
-  page.push_back(empty());
-}
+  p.line("3) Torziona krutost i brzina divergencije", module_step_title);
+  p.line("l(y)=l_s-k * y = {ls:f6} - {k:f6}y");
+  p.line("y_char = {y_char:f6} m;  l_char = {l_char:f6} m");
+  p.line("Cthetatheta = {C_theta_theta:f3} N * m/rad");
+  p.line("dC_z/dalpha = {dCz_dalpha:f6} 1/rad;  e * l = {el:f6} m");
+  p.line("V_D bez korekcije = {V_div:f3} m/s = {V_div_kmh:f3} km/h", emphasis);
+  p.line("gamma = {gamma:f3};  Cthetatheta,korr = {C_theta_theta_corr:f3} N * m/rad");
+  p.line("V_D sa korekcijom = {V_div_corr:f3} m/s = {V_div_corr_kmh:f3} km/h", warning);
+  p.empty();
 
-void add_wall_mass(Page& page, const NacaBoxResults& r) {
-  page.push_back(section("4) Procena mase zidova Torzione kutije", 3));
+  p.line("4) Procena mase zidova Torzione kutije", module_step_title);
   // The wall area scales with the chord, so the volume integrates l(y), not its square.
-  page.push_back(plain("V = 2 * skin_coeff * integrall(y)dy = " + fix(r.volume_total, 6) + " m^3"));
-  page.push_back(emphasis("m = rho_m * V = " + fix(r.mass_wing, 3) + " kg"));
-}
-
-}  // namespace
-
-Page airfoil_box_results_page(const NacaBoxResults& r) {
-  Page page;
-  page.push_back(page_title("PRORAČUN BRZINE DIVERGENCIJE - TORZIONA KUTIJA AEROPROFILSKOG PRESEKA", 4));
-  add_profile_and_box(page, r);
-  add_cell(page, r);
-  add_divergence(page, r);
-  add_wall_mass(page, r);
-  return page;
+  p.line("V = 2 * skin_coeff * integrall(y)dy = {volume_total:f6} m^3");
+  p.line("m = rho_m * V = {mass_wing:f3} kg", emphasis);
+  return p.take();
 }
 
 Page airfoil_box_info_page() {
-  return {
-      page_title("INFO - TORZIONA KUTIJA AEROPROFILSKOG PRESEKA", 6),
-      plain("Ovaj modul je realističniji model krilnog preseka: zatvorena ćelija nije ceo aeroprofil, već Torziona "
-            "kutija omeđena prednjim i zadnjim zidom, dok gornja i donja oplata prate izabrani NACA profil."),
-      empty(),
-      section("Geometrija", 4),
-      plain("Korisnik bira NACA 4 ili NACA 5 profil i položaje prednje i zadnje ramenjače x1/c i x2/c. Program "
-            "numerički uzima deo gornje i donje površine između ta dva položaja."),
-      formula("Za jediničnu tetivu računaju se: " + A_bar + "_cell, " + L_bar + "_gornja, " + L_bar +
-              "_donja, hbar1 i hbar2. Za lokalnu tetivu važi A_cell(y)=" + A_bar + "_cell * l(y)^2 i ds=l(y) * d" +
-              s_bar + "."),
-      formula("Aerodinamički moment i dalje koristi celu lokalnu tetivu l_char, dok se torziona ćelija računa samo "
-              "između ramenjača x1/c i x2/c."),
-      empty(),
-      section("Torziona konstanta", 4),
-      formula("J(y)=4A_cell(y)^2/delta(y)"),
-      formula("delta(y)=h1(y)/t1 + L_g(y)/t2 + h2(y)/t3 + L_d(y)/t4"),
-      plain("Zbog skaliranja po tetivi dobija se J(y)=J_coeff * l(y)^3, što omogućava isti integral duž poluraspona "
-            "kao kod pravougaone Torzione kutije."),
-  };
+  PageBuilder p;
+  p.line("INFO - TORZIONA KUTIJA AEROPROFILSKOG PRESEKA", info_title);
+  p.line("Ovaj modul je realističniji model krilnog preseka: zatvorena ćelija nije ceo aeroprofil, već Torziona "
+         "kutija omeđena prednjim i zadnjim zidom, dok gornja i donja oplata prate izabrani NACA profil.");
+  p.empty();
+  p.line("Geometrija", info_section);
+  p.line("Korisnik bira NACA 4 ili NACA 5 profil i položaje prednje i zadnje ramenjače x1/c i x2/c. Program "
+         "numerički uzima deo gornje i donje površine između ta dva položaja.");
+  p.line("Za jediničnu tetivu računaju se: A\u0304_cell, L\u0304_gornja, L\u0304_donja, hbar1 i hbar2. Za lokalnu "
+         "tetivu važi A_cell(y)=A\u0304_cell * l(y)^2 i ds=l(y) * ds\u0304.",
+         formula);
+  p.line("Aerodinamički moment i dalje koristi celu lokalnu tetivu l_char, dok se torziona ćelija računa samo "
+         "između ramenjača x1/c i x2/c.",
+         formula);
+  p.empty();
+  p.line("Torziona konstanta", info_section);
+  p.line("J(y)=4A_cell(y)^2/delta(y)", formula);
+  p.line("delta(y)=h1(y)/t1 + L_g(y)/t2 + h2(y)/t3 + L_d(y)/t4", formula);
+  p.line("Zbog skaliranja po tetivi dobija se J(y)=J_coeff * l(y)^3, što omogućava isti integral duž poluraspona "
+         "kao kod pravougaone Torzione kutije.");
+  return p.take();
 }
 
 }  // namespace orvanta

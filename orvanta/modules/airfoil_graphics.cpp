@@ -4,9 +4,10 @@
 
 #include "common/numtext/numtext.h"
 #include "orvanta/model/input_error.h"
-#include "orvanta/modules/naca_macron.h"
 #include "orvanta/modules/naca_section_graphics.h"
 #include "orvanta/modules/solid_rect_sketch_parts.h"
+
+// A\u0304 is Ā: the letter A with the combining macron.
 
 namespace orvanta {
 namespace {
@@ -59,7 +60,7 @@ drawing::Sketch airfoil_graphics(const FullNacaResults& r) {
            "Skala preseka: " + fixed(m.scale / r.l_char, 1) + " px/m  |  h/l = " + fixed(r.h_rel, 5), "#cbd5e1",
            ui_font(8));
   add_text_list(sketch, {780, 440}, 28,
-                {"Rezultati:", A_bar + " = " + fixed(r.Abar, 6), "h/c = " + fixed(r.h_rel, 5),
+                {"Rezultati:", "A\u0304 = " + fixed(r.Abar, 6), "h/c = " + fixed(r.h_rel, 5),
                  "J_char = " + numtext::exponent(r.J_coeff * std::pow(r.l_char, 4), 4) + " m^4",
                  "Cthetatheta = " + numtext::exponent(r.C_theta_theta, 3) + " N * m/rad",
                  "V_D,korr = " + fixed(r.V_div_corr, 3) + " m/s", "m = " + fixed(r.mass_wing, 3) + " kg"},
