@@ -1,11 +1,12 @@
 #pragma once
 // The owner of an auxiliary window: an object that holds its window (`root`)
 // and, as a rule, its palette (`colors`), or a bare window.
+#include <concepts>
 #include <optional>
 
-#include "orvanta/app/palette.h"
+#include <QWidget>
 
-class QWidget;
+#include "orvanta/app/palette.h"
 
 namespace orvanta {
 
@@ -24,6 +25,10 @@ class Owner {
   Owner(QWidget* window);  // NOLINT(google-explicit-constructor): a bare window is an owner
   Owner(const WindowOwner& holder);  // NOLINT(google-explicit-constructor)
   Owner(const WindowOwner* holder);  // NOLINT(google-explicit-constructor)
+  // A window that is an owner object too (module windows pass `this`).
+  template <typename W>
+    requires std::derived_from<W, QWidget> && std::derived_from<W, WindowOwner>
+  Owner(W* window) : Owner(static_cast<QWidget*>(window)) {}  // NOLINT(google-explicit-constructor)
 
   QWidget* window() const { return window_; }
   const WindowOwner* holder() const { return holder_; }

@@ -69,6 +69,23 @@ TEST(WmParent, RootOfAnOwnerObjectElseTheBareWindow) {
   EXPECT_EQ(_wm_parent(Owner(&bare)), &bare);
 }
 
+// A window that holds its own palette, as the module windows do.
+class PalettedWindow : public QWidget, public WindowOwner {
+ public:
+  QWidget* root() const override { return const_cast<PalettedWindow*>(this); }
+  const Palette* colors() const override { return &palette_; }
+
+ private:
+  Palette palette_{{"bg", "#345678"}};
+};
+
+TEST(WmColors, WindowThatIsAnOwnerObjectPassesItself) {
+  PalettedWindow window;
+  EXPECT_EQ(_wm_colors(Owner(&window)).at("bg"), "#345678");
+  EXPECT_EQ(_wm_parent(&window), &window);
+  EXPECT_EQ(background(managed_toplevel(&window, "Iz modula")), "#345678");
+}
+
 TEST(CenteredOrigin, CentresAndNeverGoesNegative) {
   struct Case {
     QSize screen;

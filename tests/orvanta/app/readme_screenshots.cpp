@@ -108,6 +108,11 @@ int main(int argc, char** argv) {
     if (QWidget* gamma = newest_window(module)) ok &= save(gamma, dir, "gamma.png");
   }
   if (review) {
+    // The gamma window of the NACA modules, with its dark header.
+    if (QWidget* airfoil = orvanta::open_module_window("airfoil", dashboard)) {
+      ok &= press(airfoil, "📈 Graf gamma");
+      if (QWidget* gamma = newest_window(airfoil)) ok &= save(gamma, dir, "gamma_airfoil.png");
+    }
     // The whole drawing, which the output area cuts at its width.
     const auto results = orvanta::compute_torsion_box(
         orvanta::read_inputs(orvanta::ModelKind::TorsionBox, orvanta::field_texts(orvanta::ModelKind::TorsionBox)));
