@@ -19,33 +19,11 @@ ModuleFrameSpec VDivAirfoilBoxGUI::frame_spec() {
   spec.subtitle = "Torziona kutija aeroprofilskog preseka - NACA gornja/donja oplata - prednji i zadnji zid";
   spec.panel_titles = PanelTitleAlign::Centre;
   spec.cards = leading_cards();
-  spec.cards.push_back({"POLOŽAJ RAMENJAČA TORZIONE KUTIJE",
-                        {{"Prednja ramenjača x1/c [-]", "x_front"}, {"Zadnja ramenjača x2/c [-]", "x_rear"}}});
-  spec.cards.push_back({"MATERIJAL / DEBLJINE ZIDOVA",
-                        {{"Modul smicanja G [N/m^2]", "G"},
-                         {"Gustina materijala rho_m [kg/m^3]", "rho_m"},
-                         {"Prednji zid t1 [m]", "t1"},
-                         {"Gornja oplata t2 [m]", "t2"},
-                         {"Zadnji zid t3 [m]", "t3"},
-                         {"Donja oplata t4 [m]", "t4"}}});
-  spec.cards.push_back({"AERODINAMIKA",
-                        {{"Koeficijent uzgona C_z [-]", "cz"},
-                         {"Napadni ugao alpha [deg]", "alpha_deg"},
-                         {"Relativno odstojanje e [-]", "e_rel"}}});
-  spec.cards.push_back({"USLOVI LETA", {{"Gustina vazduha rho [kg/m^3]", "rho"}}});
-  // Report, test engine and parametric study come with their features.
-  spec.commands = {
-      {"🧮 Izračunaj", [this] { calculate(); }},
-      {"📐 Grafika", [this] { show_graphics(); }},
-      {"ℹ️ INFO", [this] { show_info(); }},
-      {"📈 Graf gamma", [this] { show_gamma_analysis(); }},
-      {"🧹 Obriši", [this] { clear_output(); }},
-      {"📄 Izveštaj", {}},
-      {"📄 Report prikaza", {}},
-      {"📚 TEST", {}},
-      {"📊 Param Study", {}},
-      {"❌ Izlaz", [this] { close(); }},
-  };
+  spec.cards.push_back({"POLOŽAJ RAMENJAČA TORZIONE KUTIJE", spar_fields()});
+  spec.cards.push_back({"MATERIJAL / DEBLJINE ZIDOVA", join_fields(material_fields(), wall_thickness_fields())});
+  spec.cards.push_back(aerodynamics_card());
+  spec.cards.push_back(flight_conditions_card());
+  spec.commands = module_commands(/*with_param_study=*/true);
   return spec;
 }
 

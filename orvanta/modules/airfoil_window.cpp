@@ -23,13 +23,8 @@ std::vector<InputCardSpec> VDivAirfoilGUI::leading_cards() {
   std::vector<std::string> families;
   for (const auto& [family, codes] : naca_code_map()) families.push_back(family);
   return {
-      {"KLASA AVIONA / KOREKCIJA", {{"Klasa aviona", "aircraft_class", aircraft_class_choices()}}},
-      {"GEOMETRIJA KRILA",
-       {{"Površina krila S [m^2] (auto)", "S"},
-        {"Raspon krila b [m]", "b"},
-        {"Tetiva u korenu l_s [m]", "ls"},
-        {"Tetiva na vrhu l_n [m]", "ln"},
-        {"Karakteristični presek eta [-]", "eta"}}},
+      class_card(),
+      {"GEOMETRIJA KRILA", planform_fields()},
       {"NACA AEROPROFIL",
        {{"Porodica profila", "naca_family", families}, {"NACA oznaka", "naca_code", naca_codes_of("NACA 4")}}},
   };
@@ -41,25 +36,10 @@ ModuleFrameSpec VDivAirfoilGUI::frame_spec() {
   spec.subtitle = "Puni aeroprofil NACA 4/5 - geometrija iz oznake profila - bez ručnog unosa debljina oplate";
   spec.panel_titles = PanelTitleAlign::Centre;
   spec.cards = leading_cards();
-  spec.cards.push_back({"MATERIJAL / PUNI AEROPROFIL",
-                        {{"Modul smicanja G [N/m^2]", "G"}, {"Gustina materijala rho_m [kg/m^3]", "rho_m"}}});
-  spec.cards.push_back({"AERODINAMIKA",
-                        {{"Koeficijent uzgona C_z [-]", "cz"},
-                         {"Napadni ugao alpha [deg]", "alpha_deg"},
-                         {"Relativno odstojanje e [-]", "e_rel"}}});
-  spec.cards.push_back({"USLOVI LETA", {{"Gustina vazduha rho [kg/m^3]", "rho"}}});
-  // No parametric study for the solid airfoil; report and test engine come with their features.
-  spec.commands = {
-      {"🧮 Izračunaj", [this] { calculate(); }},
-      {"📐 Grafika", [this] { show_graphics(); }},
-      {"ℹ️ INFO", [this] { show_info(); }},
-      {"📈 Graf gamma", [this] { show_gamma_analysis(); }},
-      {"🧹 Obriši", [this] { clear_output(); }},
-      {"📄 Izveštaj", {}},
-      {"📄 Report prikaza", {}},
-      {"📚 TEST", {}},
-      {"❌ Izlaz", [this] { close(); }},
-  };
+  spec.cards.push_back({"MATERIJAL / PUNI AEROPROFIL", material_fields()});
+  spec.cards.push_back(aerodynamics_card());
+  spec.cards.push_back(flight_conditions_card());
+  spec.commands = module_commands(/*with_param_study=*/false);
   return spec;
 }
 

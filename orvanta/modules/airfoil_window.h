@@ -19,9 +19,9 @@ class VDivAirfoilGUI : public ModuleWindow {
 
   // Replaces the page by the planform and section drawing; a failed
   // computation keeps the previous page.
-  virtual void show_graphics();
+  void show_graphics() override;
   // Opens a further gamma analysis window on every call.
-  void show_gamma_analysis();
+  void show_gamma_analysis() override;
 
  protected:
   // For a derived NACA window: the frame without opening it.

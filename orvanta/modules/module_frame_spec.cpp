@@ -10,4 +10,40 @@ std::vector<std::string> aircraft_class_choices() {
   return names;
 }
 
+InputCardSpec class_card() {
+  return {"KLASA AVIONA / KOREKCIJA", {{"Klasa aviona", "aircraft_class", aircraft_class_choices()}}};
+}
+
+std::vector<InputFieldSpec> planform_fields() {
+  return {{"Površina krila S [m^2] (auto)", "S"},
+          {"Raspon krila b [m]", "b"},
+          {"Tetiva u korenu l_s [m]", "ls"},
+          {"Tetiva na vrhu l_n [m]", "ln"},
+          {"Karakteristični presek eta [-]", "eta"}};
+}
+
+std::vector<InputFieldSpec> spar_fields() {
+  return {{"Prednja ramenjača x1/c [-]", "x_front"}, {"Zadnja ramenjača x2/c [-]", "x_rear"}};
+}
+
+std::vector<InputFieldSpec> material_fields() {
+  return {{"Modul smicanja G [N/m^2]", "G"}, {"Gustina materijala rho_m [kg/m^3]", "rho_m"}};
+}
+
+std::vector<InputFieldSpec> wall_thickness_fields() {
+  return {{"Prednji zid t1 [m]", "t1"},
+          {"Gornja oplata t2 [m]", "t2"},
+          {"Zadnji zid t3 [m]", "t3"},
+          {"Donja oplata t4 [m]", "t4"}};
+}
+
+InputCardSpec aerodynamics_card() {
+  return {"AERODINAMIKA",
+          {{"Koeficijent uzgona C_z [-]", "cz"},
+           {"Napadni ugao alpha [deg]", "alpha_deg"},
+           {"Relativno odstojanje e [-]", "e_rel"}}};
+}
+
+InputCardSpec flight_conditions_card() { return {"USLOVI LETA", {{"Gustina vazduha rho [kg/m^3]", "rho"}}}; }
+
 }  // namespace orvanta

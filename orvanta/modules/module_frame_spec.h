@@ -41,4 +41,19 @@ struct ModuleFrameSpec {
 // The drop-down choices of the aircraft class, in table order.
 std::vector<std::string> aircraft_class_choices();
 
+// Cards and field groups that several module windows share.
+InputCardSpec class_card();
+std::vector<InputFieldSpec> planform_fields();        // S (computed), b, l_s, l_n, eta
+std::vector<InputFieldSpec> spar_fields();            // x1/c, x2/c
+std::vector<InputFieldSpec> material_fields();        // G, rho_m
+std::vector<InputFieldSpec> wall_thickness_fields();  // t1 to t4
+InputCardSpec aerodynamics_card();
+InputCardSpec flight_conditions_card();
+
+template <typename... Groups>
+std::vector<InputFieldSpec> join_fields(std::vector<InputFieldSpec> first, const Groups&... rest) {
+  (first.insert(first.end(), rest.begin(), rest.end()), ...);
+  return first;
+}
+
 }  // namespace orvanta

@@ -450,4 +450,20 @@ void ModuleWindow::show_info() {
   print_page(info_page());
 }
 
+std::vector<CommandSpec> ModuleWindow::module_commands(bool with_param_study) {
+  std::vector<CommandSpec> commands = {
+      {"🧮 Izračunaj", [this] { calculate(); }},
+      {"📐 Grafika", [this] { show_graphics(); }},
+      {"ℹ️ INFO", [this] { show_info(); }},
+      {"📈 Graf gamma", [this] { show_gamma_analysis(); }},
+      {"🧹 Obriši", [this] { clear_output(); }},
+      {"📄 Izveštaj", {}},
+      {"📄 Report prikaza", {}},
+      {"📚 TEST", {}},
+  };
+  if (with_param_study) commands.push_back({"📊 Param Study", {}});
+  commands.push_back({"❌ Izlaz", [this] { close(); }});
+  return commands;
+}
+
 }  // namespace orvanta

@@ -71,6 +71,10 @@ class ModuleWindow : public QWidget, public WindowOwner {
   // Commands of every module.
   void calculate();
   void show_info();
+  // Replaces the page by the module's drawing; a failed computation keeps the page.
+  virtual void show_graphics() = 0;
+  // Opens a further gamma analysis window on every call.
+  virtual void show_gamma_analysis() = 0;
   QPushButton* command_button(const QString& text) const;
 
  protected:
@@ -79,6 +83,9 @@ class ModuleWindow : public QWidget, public WindowOwner {
   void open_with(const ModuleFrameSpec& spec);
   void build_ui(const ModuleFrameSpec& spec);
   QFrame* create_input_card(const InputCardSpec& card);
+  // The command grid of the module windows; report, test engine and
+  // parametric study are shown disabled until their features exist.
+  std::vector<CommandSpec> module_commands(bool with_param_study);
 
   // Computes and returns the results page; InputError on a failure.
   virtual Page results_page() const = 0;

@@ -20,35 +20,14 @@ ModuleFrameSpec VDivSolidRectGUI::frame_spec() {
       "aviona";
   spec.panel_titles = PanelTitleAlign::Centre;
   spec.cards = {
-      {"KLASA AVIONA / KOREKCIJA", {{"Klasa aviona", "aircraft_class", aircraft_class_choices()}}},
+      class_card(),
       {"GEOMETRIJA KRILA",
-       {{"Površina krila S [m^2] (auto)", "S"},
-        {"Raspon krila b [m]", "b"},
-        {"Tetiva u korenu l_s [m]", "ls"},
-        {"Tetiva na vrhu l_n [m]", "ln"},
-        {"Karakteristični presek eta [-]", "eta"},
-        {"Relativna debljina hbar [-]", "kh"}}},
-      {"MATERIJAL / PUNI PRESEK",
-       {{"Modul smicanja G [N/m^2]", "G"}, {"Gustina materijala rho_m [kg/m^3]", "rho_m"}}},
-      {"AERODINAMIKA",
-       {{"Koeficijent uzgona C_z [-]", "cz"},
-        {"Napadni ugao alpha [deg]", "alpha_deg"},
-        {"Relativno odstojanje e [-]", "e_rel"}}},
-      {"USLOVI LETA", {{"Gustina vazduha rho [kg/m^3]", "rho"}}},
+       join_fields(planform_fields(), std::vector<InputFieldSpec>{{"Relativna debljina hbar [-]", "kh"}})},
+      {"MATERIJAL / PUNI PRESEK", material_fields()},
+      aerodynamics_card(),
+      flight_conditions_card(),
   };
-  // Report, test engine and parametric study come with their features.
-  spec.commands = {
-      {"🧮 Izračunaj", [this] { calculate(); }},
-      {"📐 Grafika", [this] { show_graphics(); }},
-      {"ℹ️ INFO", [this] { show_info(); }},
-      {"📈 Graf gamma", [this] { show_gamma_analysis(); }},
-      {"🧹 Obriši", [this] { clear_output(); }},
-      {"📄 Izveštaj", {}},
-      {"📄 Report prikaza", {}},
-      {"📚 TEST", {}},
-      {"📊 Param Study", {}},
-      {"❌ Izlaz", [this] { close(); }},
-  };
+  spec.commands = module_commands(/*with_param_study=*/true);
   return spec;
 }
 

@@ -16,42 +16,15 @@ ModuleFrameSpec VDivGUI::frame_spec() {
   spec.subtitle =
       "Tankozidna Torziona kutija - karakteristični presek - korekcija po klasi aviona - PDF izveštaj";
   spec.cards = {
-      {"KLASA AVIONA / KOREKCIJA", {{"Klasa aviona", "aircraft_class", aircraft_class_choices()}}},
+      class_card(),
       {"GEOMETRIJA KRILA",
-       {{"Površina krila S [m^2] (auto)", "S"},
-        {"Raspon krila b [m]", "b"},
-        {"Tetiva u korenu l_s [m]", "ls"},
-        {"Tetiva na vrhu l_n [m]", "ln"},
-        {"Karakteristični presek eta [-]", "eta"},
-        {"Relativna debljina hbar [-]", "kh"},
-        {"Prednja ramenjača x1/c [-]", "x_front"},
-        {"Zadnja ramenjača x2/c [-]", "x_rear"}}},
-      {"MATERIJAL / DEBLJINE ZIDOVA",
-       {{"Modul smicanja G [N/m^2]", "G"},
-        {"Gustina materijala rho_m [kg/m^3]", "rho_m"},
-        {"Prednji zid t1 [m]", "t1"},
-        {"Gornja oplata t2 [m]", "t2"},
-        {"Zadnji zid t3 [m]", "t3"},
-        {"Donja oplata t4 [m]", "t4"}}},
-      {"AERODINAMIKA",
-       {{"Koeficijent uzgona C_z [-]", "cz"},
-        {"Napadni ugao alpha [deg]", "alpha_deg"},
-        {"Relativno odstojanje e [-]", "e_rel"}}},
-      {"USLOVI LETA", {{"Gustina vazduha rho [kg/m^3]", "rho"}}},
+       join_fields(planform_fields(), std::vector<InputFieldSpec>{{"Relativna debljina hbar [-]", "kh"}},
+                   spar_fields())},
+      {"MATERIJAL / DEBLJINE ZIDOVA", join_fields(material_fields(), wall_thickness_fields())},
+      aerodynamics_card(),
+      flight_conditions_card(),
   };
-  // Report, test engine and parametric study come with their features.
-  spec.commands = {
-      {"🧮 Izračunaj", [this] { calculate(); }},
-      {"📐 Grafika", [this] { show_graphics(); }},
-      {"ℹ️ INFO", [this] { show_info(); }},
-      {"📈 Graf gamma", [this] { show_gamma_analysis(); }},
-      {"🧹 Obriši", [this] { clear_output(); }},
-      {"📄 Izveštaj", {}},
-      {"📄 Report prikaza", {}},
-      {"📚 TEST", {}},
-      {"📊 Param Study", {}},
-      {"❌ Izlaz", [this] { close(); }},
-  };
+  spec.commands = module_commands(/*with_param_study=*/true);
   return spec;
 }
 

@@ -14,9 +14,9 @@ class VDivGUI : public ModuleWindow {
 
   // Replaces the page by the wing and section drawing with its result lines;
   // a failed computation keeps the previous page.
-  void show_graphics();
+  void show_graphics() override;
   // Opens a further gamma analysis window on every call.
-  void show_gamma_analysis();
+  void show_gamma_analysis() override;
 
  protected:
   Page results_page() const override;
