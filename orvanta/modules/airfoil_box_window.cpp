@@ -9,22 +9,22 @@
 namespace orvanta {
 
 VDivAirfoilBoxGUI::VDivAirfoilBoxGUI(QWidget* dashboard) : VDivAirfoilGUI(ModelKind::NacaBox, dashboard) {
-  open_with(frame_spec());
+  open_with(frame_layout());
   connect_family_selection();
 }
 
-ModuleFrameSpec VDivAirfoilBoxGUI::frame_spec() {
-  ModuleFrameSpec spec;
-  spec.window_title = "Proračun brzine divergencije - Torziona kutija aeroprofilskog preseka";
-  spec.subtitle = "Torziona kutija aeroprofilskog preseka - NACA gornja/donja oplata - prednji i zadnji zid";
-  spec.panel_titles = PanelTitleAlign::Centre;
-  spec.cards = leading_cards();
-  spec.cards.push_back({"POLOŽAJ RAMENJAČA TORZIONE KUTIJE", spar_fields()});
-  spec.cards.push_back({"MATERIJAL / DEBLJINE ZIDOVA", join_fields(material_fields(), wall_thickness_fields())});
-  spec.cards.push_back(aerodynamics_card());
-  spec.cards.push_back(flight_conditions_card());
-  spec.commands = module_commands(/*with_param_study=*/true);
-  return spec;
+ModuleFrameLayout VDivAirfoilBoxGUI::frame_layout() {
+  ModuleFrameLayout frame;
+  frame.window_title = "Proračun brzine divergencije - Torziona kutija aeroprofilskog preseka";
+  frame.subtitle = "Torziona kutija aeroprofilskog preseka - NACA gornja/donja oplata - prednji i zadnji zid";
+  frame.panel_titles = PanelTitleAlign::Centre;
+  frame.cards = leading_cards();
+  frame.cards.push_back({"POLOŽAJ RAMENJAČA TORZIONE KUTIJE", spar_fields()});
+  frame.cards.push_back({"MATERIJAL / DEBLJINE ZIDOVA", join_fields(material_fields(), wall_thickness_fields())});
+  frame.cards.push_back(aerodynamics_card());
+  frame.cards.push_back(flight_conditions_card());
+  frame.commands = module_commands(/*with_param_study=*/true);
+  return frame;
 }
 
 NacaBoxResults VDivAirfoilBoxGUI::compute_results() const { return compute_naca_box(read_inputs()); }

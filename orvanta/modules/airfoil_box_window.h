@@ -19,7 +19,7 @@ class VDivAirfoilBoxGUI : public VDivAirfoilGUI {
   GammaWindowContent gamma_content() const override;
 
  private:
-  ModuleFrameSpec frame_spec();
+  ModuleFrameLayout frame_layout();
 };
 
 }  // namespace orvanta

@@ -13,7 +13,7 @@
 namespace orvanta {
 
 VDivAirfoilGUI::VDivAirfoilGUI(QWidget* dashboard) : VDivAirfoilGUI(ModelKind::FullNaca, dashboard) {
-  open_with(frame_spec());
+  open_with(frame_layout());
   connect_family_selection();
 }
 
@@ -30,17 +30,17 @@ std::vector<InputCardSpec> VDivAirfoilGUI::leading_cards() {
   };
 }
 
-ModuleFrameSpec VDivAirfoilGUI::frame_spec() {
-  ModuleFrameSpec spec;
-  spec.window_title = "Proračun brzine divergencije - aeroprofil NACA 4/5";
-  spec.subtitle = "Puni aeroprofil NACA 4/5 - geometrija iz oznake profila - bez ručnog unosa debljina oplate";
-  spec.panel_titles = PanelTitleAlign::Centre;
-  spec.cards = leading_cards();
-  spec.cards.push_back({"MATERIJAL / PUNI AEROPROFIL", material_fields()});
-  spec.cards.push_back(aerodynamics_card());
-  spec.cards.push_back(flight_conditions_card());
-  spec.commands = module_commands(/*with_param_study=*/false);
-  return spec;
+ModuleFrameLayout VDivAirfoilGUI::frame_layout() {
+  ModuleFrameLayout frame;
+  frame.window_title = "Proračun brzine divergencije - aeroprofil NACA 4/5";
+  frame.subtitle = "Puni aeroprofil NACA 4/5 - geometrija iz oznake profila - bez ručnog unosa debljina oplate";
+  frame.panel_titles = PanelTitleAlign::Centre;
+  frame.cards = leading_cards();
+  frame.cards.push_back({"MATERIJAL / PUNI AEROPROFIL", material_fields()});
+  frame.cards.push_back(aerodynamics_card());
+  frame.cards.push_back(flight_conditions_card());
+  frame.commands = module_commands(/*with_param_study=*/false);
+  return frame;
 }
 
 void VDivAirfoilGUI::connect_family_selection() {

@@ -38,7 +38,7 @@ class VDivAirfoilGUI : public ModuleWindow {
   virtual GammaWindowContent gamma_content() const;
 
  private:
-  ModuleFrameSpec frame_spec();
+  ModuleFrameLayout frame_layout();
 };
 
 }  // namespace orvanta

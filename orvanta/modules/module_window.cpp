@@ -139,17 +139,17 @@ ModuleWindow::ModuleWindow(ModelKind kind, QWidget* dashboard) : QWidget(nullptr
   }
 }
 
-void ModuleWindow::open_with(const ModuleFrameSpec& spec) {
-  setWindowTitle(spec.window_title);
+void ModuleWindow::open_with(const ModuleFrameLayout& frame_layout) {
+  setWindowTitle(frame_layout.window_title);
   _maximize_window(this);
-  build_ui(spec);
+  build_ui(frame_layout);
   fill_default_values();
   show_info();
 }
 
 // ---- layout ---------------------------------------------------------------
 
-void ModuleWindow::build_ui(const ModuleFrameSpec& spec) {
+void ModuleWindow::build_ui(const ModuleFrameLayout& frame_layout) {
   setStyleSheet(frame_style_sheet(colors_));
   setAutoFillBackground(true);
   QPalette window_palette = palette();
@@ -159,30 +159,30 @@ void ModuleWindow::build_ui(const ModuleFrameSpec& spec) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
-  outer->addWidget(build_header(spec));
+  outer->addWidget(build_header(frame_layout));
 
   auto* body = new QWidget;
   body->setObjectName("body");
   auto* body_layout = new QHBoxLayout(body);
   body_layout->setContentsMargins(8, 8, 8, 8);
   body_layout->setSpacing(8);
-  body_layout->addWidget(build_input_panel(spec));
-  body_layout->addWidget(build_output_panel(spec), 1);
+  body_layout->addWidget(build_input_panel(frame_layout));
+  body_layout->addWidget(build_output_panel(frame_layout), 1);
   outer->addWidget(body, 1);
 }
 
-QWidget* ModuleWindow::build_header(const ModuleFrameSpec& spec) {
+QWidget* ModuleWindow::build_header(const ModuleFrameLayout& frame_layout) {
   auto* header = new QFrame;
   header->setObjectName("header");
   auto* layout = new QVBoxLayout(header);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(label("Proračun brzine divergencije krila", ui_font(15, true), "header_title", {14, 8, 14, 1}));
-  layout->addWidget(label(spec.subtitle, ui_font(8), "header_subtitle", {14, 0, 14, 8}));
+  layout->addWidget(label(frame_layout.subtitle, ui_font(8), "header_subtitle", {14, 0, 14, 8}));
   return header;
 }
 
-QWidget* ModuleWindow::build_input_panel(const ModuleFrameSpec& spec) {
+QWidget* ModuleWindow::build_input_panel(const ModuleFrameLayout& frame_layout) {
   auto* panel = bordered_frame("panel");
   panel->setFixedWidth(input_panel_width);
   auto* panel_layout = new QVBoxLayout(panel);
@@ -190,7 +190,7 @@ QWidget* ModuleWindow::build_input_panel(const ModuleFrameSpec& spec) {
   panel_layout->setSpacing(0);
 
   auto* title = label("ULAZNE VELIČINE I KOMANDE", ui_font(9, true), "panel_title", {10, 7, 10, 7});
-  if (spec.panel_titles == PanelTitleAlign::Centre) title->setAlignment(Qt::AlignCenter);
+  if (frame_layout.panel_titles == PanelTitleAlign::Centre) title->setAlignment(Qt::AlignCenter);
   panel_layout->addWidget(title);
 
   auto* content = new QWidget;
@@ -198,12 +198,12 @@ QWidget* ModuleWindow::build_input_panel(const ModuleFrameSpec& spec) {
   auto* cards = new QVBoxLayout(content);
   cards->setContentsMargins(7, 0, 7, 7);
   cards->setSpacing(0);
-  for (const InputCardSpec& card : spec.cards) {
+  for (const InputCardSpec& card : frame_layout.cards) {
     cards->addSpacing(5);
     cards->addWidget(create_input_card(card));
   }
   cards->addSpacing(5);
-  cards->addWidget(build_command_card(spec.commands));
+  cards->addWidget(build_command_card(frame_layout.commands));
   cards->addStretch(1);
   panel_layout->addWidget(new TopAnchoredPanel(content), 1);
   return panel;
@@ -279,13 +279,13 @@ QWidget* ModuleWindow::build_command_card(const std::vector<CommandSpec>& comman
   return frame;
 }
 
-QWidget* ModuleWindow::build_output_panel(const ModuleFrameSpec& spec) {
+QWidget* ModuleWindow::build_output_panel(const ModuleFrameLayout& frame_layout) {
   auto* panel = bordered_frame("panel");
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(0);
   auto* title = label("INFO / Korak po korak proračun / Graphics", ui_font(11, true), "panel_title", {12, 9, 12, 9});
-  if (spec.panel_titles == PanelTitleAlign::Centre) title->setAlignment(Qt::AlignCenter);
+  if (frame_layout.panel_titles == PanelTitleAlign::Centre) title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
 
   auto* area_holder = new QWidget;

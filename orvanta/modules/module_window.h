@@ -1,7 +1,7 @@
 #pragma once
 // The frame every calculation module window derives from: header band, the
 // 560 px input panel with its input cards and command grid, and the scrolling
-// output area with the styled output items. A module adds its frame spec,
+// output area with the styled output items. A module adds its frame layout,
 // its results and INFO pages and its extra commands.
 #include <map>
 #include <string>
@@ -13,7 +13,7 @@
 #include "orvanta/app/window_owner.h"
 #include "orvanta/model/inputs.h"
 #include "orvanta/model/model_kind.h"
-#include "orvanta/modules/module_frame_spec.h"
+#include "orvanta/modules/module_frame_layout.h"
 #include "orvanta/modules/output_area.h"
 #include "orvanta/modules/page.h"
 
@@ -80,8 +80,8 @@ class ModuleWindow : public QWidget, public WindowOwner {
  protected:
   // Title, maximized state, layout, defaults, INFO page: the constructor
   // steps of every module window, run by the derived constructor.
-  void open_with(const ModuleFrameSpec& spec);
-  void build_ui(const ModuleFrameSpec& spec);
+  void open_with(const ModuleFrameLayout& frame_layout);
+  void build_ui(const ModuleFrameLayout& frame_layout);
   QFrame* create_input_card(const InputCardSpec& card);
   // The command grid of the module windows; report, test engine and
   // parametric study are shown disabled until their features exist.
@@ -99,9 +99,9 @@ class ModuleWindow : public QWidget, public WindowOwner {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* build_header(const ModuleFrameSpec& spec);
-  QWidget* build_input_panel(const ModuleFrameSpec& spec);
-  QWidget* build_output_panel(const ModuleFrameSpec& spec);
+  QWidget* build_header(const ModuleFrameLayout& frame_layout);
+  QWidget* build_input_panel(const ModuleFrameLayout& frame_layout);
+  QWidget* build_output_panel(const ModuleFrameLayout& frame_layout);
   QWidget* build_command_card(const std::vector<CommandSpec>& commands);
   QWidget* build_field(const InputFieldSpec& field);
   void install_surface_autocompute();

@@ -9,17 +9,17 @@
 namespace orvanta {
 
 VDivSolidRectGUI::VDivSolidRectGUI(QWidget* dashboard) : ModuleWindow(ModelKind::SolidRect, dashboard) {
-  open_with(frame_spec());
+  open_with(frame_layout());
 }
 
-ModuleFrameSpec VDivSolidRectGUI::frame_spec() {
-  ModuleFrameSpec spec;
-  spec.window_title = "Proračun brzine divergencije - puni pravougaoni presek";
-  spec.subtitle =
+ModuleFrameLayout VDivSolidRectGUI::frame_layout() {
+  ModuleFrameLayout frame;
+  frame.window_title = "Proračun brzine divergencije - puni pravougaoni presek";
+  frame.subtitle =
       "Puni pravougaoni presek - Saint-Venant torziona konstanta - karakteristični presek - korekcija po klasi "
       "aviona";
-  spec.panel_titles = PanelTitleAlign::Centre;
-  spec.cards = {
+  frame.panel_titles = PanelTitleAlign::Centre;
+  frame.cards = {
       class_card(),
       {"GEOMETRIJA KRILA",
        join_fields(planform_fields(), std::vector<InputFieldSpec>{{"Relativna debljina hbar [-]", "kh"}})},
@@ -27,8 +27,8 @@ ModuleFrameSpec VDivSolidRectGUI::frame_spec() {
       aerodynamics_card(),
       flight_conditions_card(),
   };
-  spec.commands = module_commands(/*with_param_study=*/true);
-  return spec;
+  frame.commands = module_commands(/*with_param_study=*/true);
+  return frame;
 }
 
 SolidRectResults VDivSolidRectGUI::compute_results() const { return compute_solid_rect(read_inputs()); }

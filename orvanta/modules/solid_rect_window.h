@@ -23,7 +23,7 @@ class VDivSolidRectGUI : public ModuleWindow {
   Page info_page() const override;
 
  private:
-  ModuleFrameSpec frame_spec();
+  ModuleFrameLayout frame_layout();
 };
 
 }  // namespace orvanta

@@ -8,14 +8,14 @@
 
 namespace orvanta {
 
-VDivGUI::VDivGUI(QWidget* dashboard) : ModuleWindow(ModelKind::TorsionBox, dashboard) { open_with(frame_spec()); }
+VDivGUI::VDivGUI(QWidget* dashboard) : ModuleWindow(ModelKind::TorsionBox, dashboard) { open_with(frame_layout()); }
 
-ModuleFrameSpec VDivGUI::frame_spec() {
-  ModuleFrameSpec spec;
-  spec.window_title = "Proračun brzine divergencije krila";
-  spec.subtitle =
+ModuleFrameLayout VDivGUI::frame_layout() {
+  ModuleFrameLayout frame;
+  frame.window_title = "Proračun brzine divergencije krila";
+  frame.subtitle =
       "Tankozidna Torziona kutija - karakteristični presek - korekcija po klasi aviona - PDF izveštaj";
-  spec.cards = {
+  frame.cards = {
       class_card(),
       {"GEOMETRIJA KRILA",
        join_fields(planform_fields(), std::vector<InputFieldSpec>{{"Relativna debljina hbar [-]", "kh"}},
@@ -24,8 +24,8 @@ ModuleFrameSpec VDivGUI::frame_spec() {
       aerodynamics_card(),
       flight_conditions_card(),
   };
-  spec.commands = module_commands(/*with_param_study=*/true);
-  return spec;
+  frame.commands = module_commands(/*with_param_study=*/true);
+  return frame;
 }
 
 TorsionBoxResults VDivGUI::compute_results() const { return compute_torsion_box(read_inputs()); }

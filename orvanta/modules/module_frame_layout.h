@@ -30,7 +30,7 @@ struct CommandSpec {
 
 enum class PanelTitleAlign { Left, Centre };
 
-struct ModuleFrameSpec {
+struct ModuleFrameLayout {
   QString window_title;
   QString subtitle;
   std::vector<InputCardSpec> cards;

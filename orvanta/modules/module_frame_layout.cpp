@@ -1,4 +1,4 @@
-#include "orvanta/modules/module_frame_spec.h"
+#include "orvanta/modules/module_frame_layout.h"
 
 #include "orvanta/model/aircraft_classes.h"
 
