@@ -1,6 +1,7 @@
 #include "orvanta/modules/torsion_box_pages.h"
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,45 @@ void expect_lines(const std::vector<OutputItem>& items, const std::map<int, std:
     ASSERT_LE(number, static_cast<int>(items.size()));
     EXPECT_EQ(items[number - 1].text, text) << "item " << number;
   }
+}
+
+struct Style {
+  bool bold;
+  std::string colour;
+  int pady;
+  int size;
+  bool operator==(const Style&) const = default;
+};
+
+const Style plain_style{false, "black", 2, 10};
+
+std::ostream& operator<<(std::ostream& os, const Style& s) {
+  return os << (s.bold ? "bold " : "") << s.colour << " pady " << s.pady << " size " << s.size;
+}
+
+// Item number (from 1) -> the add_line arguments of the listing; every other
+// line is plain.
+void expect_styles(const Page& page, const std::map<int, Style>& styled) {
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const auto* line = std::get_if<PageLine>(&page[i]);
+    if (!line) continue;
+    const int number = static_cast<int>(i) + 1;
+    const auto it = styled.find(number);
+    const Style expected = it == styled.end() ? plain_style : it->second;
+    EXPECT_EQ((Style{line->bold, line->colour, line->pady, line->size}), expected) << "item " << number;
+  }
+}
+
+std::map<int, Style> same_style(std::initializer_list<int> numbers, const Style& style) {
+  std::map<int, Style> styled;
+  for (int number : numbers) styled.emplace(number, style);
+  return styled;
+}
+
+std::map<int, Style> merged(std::initializer_list<std::map<int, Style>> parts) {
+  std::map<int, Style> all;
+  for (const auto& part : parts) all.insert(part.begin(), part.end());
+  return all;
 }
 
 class TorsionBoxResultsPage : public ::testing::Test {
@@ -178,6 +218,27 @@ TEST(TorsionBoxInfoPage, InputTableHasAHeadARuleAndEighteenRows) {
   const std::array<std::string, 3> last = {"rho", "Gustina vazduha", "kg/m^3"};
   EXPECT_EQ(items[33].cells, first);
   EXPECT_EQ(items[50].cells, last);
+}
+
+TEST(TorsionBoxResultsPageStyles, EveryLineCarriesTheArgumentsOfTheListing) {
+  const Style blue_bold{true, "darkblue", 2, 10};
+  expect_styles(torsion_box_results_page(results_for()),
+                merged({{{1, {true, "navy", 4, 12}}, {98, {true, "darkblue", 6, 11}}, {117, {true, "darkblue", 2, 11}}},
+                        same_style({3, 25, 29, 33, 68, 73, 79, 82, 87, 113}, {true, "darkgreen", 2, 11}),
+                        same_style({36, 40, 44, 48, 56, 59, 61, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109},
+                                   blue_bold),
+                        same_style({110, 111}, {true, "red", 2, 10})}));
+}
+
+TEST(TorsionBoxInfoPageStyles, EveryLineCarriesTheArgumentsOfTheListing) {
+  const Page page = torsion_box_info_page();
+  expect_styles(page, merged({{{1, {true, "navy", 6, 12}}},
+                              same_style({3, 7, 31, 53, 70, 73, 78}, {true, "darkgreen", 4, 11}),
+                              same_style({10, 12, 13, 15, 17, 19, 21, 23, 25, 27, 29}, {true, "purple", 2, 10})}));
+  for (std::size_t i = 31; i <= 50; ++i) {
+    ASSERT_TRUE(std::holds_alternative<PageTableRow>(page[i])) << "item " << i + 1;
+    EXPECT_EQ(std::get<PageTableRow>(page[i]).bold, i == 31) << "item " << i + 1;
+  }
 }
 
 }  // namespace
