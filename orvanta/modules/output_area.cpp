@@ -34,6 +34,10 @@ OutputArea::OutputArea(OutputColours colours, QWidget* parent) : QScrollArea(par
   frame_->setObjectName("output_frame");
   fill_background(frame_, colours_.output);
   frame_layout_ = new QVBoxLayout(frame_);
+  // Items wider than the surface (lines wrapped at a fixed width) must not
+  // widen the frame: they are cut at its edge instead.
+  frame_layout_->setSizeConstraint(QLayout::SetNoConstraint);
+  frame_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   frame_layout_->setContentsMargins(0, 0, 0, 0);
   frame_layout_->setSpacing(0);
   frame_layout_->addStretch(1);

@@ -199,5 +199,19 @@ TEST_F(TorsionBoxWindow, WheelScrollsWholeNotchesOfATenthOfTheVisibleHeight) {
   EXPECT_EQ(bar->value(), 2 * step);
 }
 
+TEST_F(TorsionBoxWindow, OutputFrameIsExactlyAsWideAsTheVisibleSurface) {
+  // The INFO page holds lines wrapped at 1250 px, wider than this surface:
+  // they are cut at its edge, while the title cards end inside it.
+  window_->resize(1300, 700);
+  window_->showNormal();
+  QApplication::processEvents();
+  OutputArea* area = window_->output_area();
+  ASSERT_LT(area->viewport()->width(), 1250);
+  EXPECT_EQ(area->output_frame()->width(), area->viewport()->width());
+  window_->resize(1500, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(area->output_frame()->width(), area->viewport()->width());
+}
+
 }  // namespace
 }  // namespace orvanta
