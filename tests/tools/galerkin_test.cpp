@@ -1,11 +1,6 @@
 // The galerkin sub-command of wingdiv, driven as a program.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,56 +8,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/tools/wingdiv_run.h"
+
 namespace {
 
 bool starts_with(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-struct GalerkinRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
+using GalerkinRun = wingdiv_test::WingdivRun;
 
-std::string read_whole(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::string make_temp_file(int& fd) {
-  char name[] = "/tmp/wingdiv_galerkin_XXXXXX";
-  fd = mkstemp(name);
-  return name;
-}
-
-// Runs `wingdiv galerkin ARGS...` without a shell, capturing both streams.
-GalerkinRun run_galerkin(const std::vector<std::string>& args) {
-  int out_fd = -1, err_fd = -1;
-  const std::string out_path = make_temp_file(out_fd);
-  const std::string err_path = make_temp_file(err_fd);
-  std::vector<std::string> argv_text = {WINGDIV_EXE, "galerkin"};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : argv_text) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out_fd, STDOUT_FILENO);
-    dup2(err_fd, STDERR_FILENO);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(out_fd);
-  close(err_fd);
-  GalerkinRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_whole(out_path), read_whole(err_path)};
-  std::remove(out_path.c_str());
-  std::remove(err_path.c_str());
-  return run;
-}
+GalerkinRun run_galerkin(const std::vector<std::string>& args) { return wingdiv_test::run_wingdiv("galerkin", args); }
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

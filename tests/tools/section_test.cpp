@@ -1,65 +1,17 @@
 // The section sub-command of wingdiv, driven as a program.
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/tools/wingdiv_run.h"
+
 namespace {
 
-struct SectionRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
+using SectionRun = wingdiv_test::WingdivRun;
 
-std::string slurp(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-int temp_file(std::string& path) {
-  char name[] = "/tmp/wingdiv_section_XXXXXX";
-  const int fd = mkstemp(name);
-  path = name;
-  return fd;
-}
-
-// Runs `wingdiv section ARGS...` without a shell, capturing both streams.
-SectionRun run_section(const std::vector<std::string>& args) {
-  std::string out_path, err_path;
-  const int out_fd = temp_file(out_path);
-  const int err_fd = temp_file(err_path);
-  std::vector<std::string> argv_text = {WINGDIV_EXE, "section"};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : argv_text) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out_fd, STDOUT_FILENO);
-    dup2(err_fd, STDERR_FILENO);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(out_fd);
-  close(err_fd);
-  SectionRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out_path), slurp(err_path)};
-  std::remove(out_path.c_str());
-  std::remove(err_path.c_str());
-  return run;
-}
+SectionRun run_section(const std::vector<std::string>& args) { return wingdiv_test::run_wingdiv("section", args); }
 
 TEST(WingdivSection, TorsionBoxDefaultsAsJson) {
   const SectionRun run = run_section({"torsion_box", "--json"});
