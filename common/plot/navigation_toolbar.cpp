@@ -147,10 +147,9 @@ void NavigationToolbar::update_cursor(bool dragging) {
 }
 
 void NavigationToolbar::save_figure() {
-  QString path = ui::dialogs().save_file_name(window(), tr("Save the figure"), suggested_name_,
-                                              tr("PNG image (*.png)"));
+  const QString path =
+      ui::ask_save_path(window(), {tr("Save the figure"), suggested_name_, tr("PNG image (*.png)"), "png"});
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   QString error;
   if (!export_png(plot_, path, save_dpi_, &error)) ui::show_error(window(), tr("Error saving file"), error);
 }

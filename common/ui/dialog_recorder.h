@@ -19,6 +19,7 @@ class DialogRecorder final : public DialogProvider {
   std::vector<RecordedBox> boxes;
   std::deque<QString> file_answers;
   std::vector<QString> file_captions;
+  std::vector<SaveFileRequest> file_requests;
   bool yes_answer = true;
 
   void message(QWidget*, BoxIcon icon, const QString& title, const QString& text) override {
@@ -28,12 +29,14 @@ class DialogRecorder final : public DialogProvider {
     boxes.push_back({BoxIcon::Question, title, text});
     return yes_answer;
   }
-  QString save_file_name(QWidget*, const QString& caption, const QString&, const QString&) override {
-    file_captions.push_back(caption);
+  // Answers like the real dialog: a typed name without a suffix gets the default one.
+  QString save_file_name(QWidget*, const SaveFileRequest& request) override {
+    file_captions.push_back(request.caption);
+    file_requests.push_back(request);
     if (file_answers.empty()) return {};
     QString answer = file_answers.front();
     file_answers.pop_front();
-    return answer;
+    return with_default_suffix(answer, request.default_suffix);
   }
 };
 

@@ -1,6 +1,7 @@
 #include "common/ui/dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace ui {
@@ -25,9 +26,13 @@ class QtDialogs final : public DialogProvider {
   bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override {
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   }
-  QString save_file_name(QWidget* parent, const QString& caption, const QString& suggested_path,
-                         const QString& filter) override {
-    return QFileDialog::getSaveFileName(parent, caption, suggested_path, filter);
+  QString save_file_name(QWidget* parent, const SaveFileRequest& request) override {
+    QFileDialog dialog(parent, request.caption, request.suggested_path, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.default_suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
   }
 };
 
@@ -39,6 +44,16 @@ std::unique_ptr<DialogProvider>& current() {
 }  // namespace
 
 DialogProvider& dialogs() { return *current(); }
+
+QString with_default_suffix(const QString& path, const QString& default_suffix) {
+  if (path.isEmpty() || default_suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  return path + QLatin1Char('.') + default_suffix;
+}
+
+QString ask_save_path(QWidget* parent, const SaveFileRequest& request) {
+  // The dialog already adds the suffix; a provider that does not still gets it.
+  return with_default_suffix(dialogs().save_file_name(parent, request), request.default_suffix);
+}
 
 std::unique_ptr<DialogProvider> install_dialogs(std::unique_ptr<DialogProvider> provider) {
   if (!provider) provider = std::make_unique<QtDialogs>();

@@ -11,6 +11,16 @@ namespace ui {
 
 enum class BoxIcon { Information, Warning, Critical, Question };
 
+// What a save-file dialog asks for. The default suffix ("png", no dot) is
+// added by the dialog itself to a name typed without one, so the question
+// about overwriting an existing file is asked about the name that is written.
+struct SaveFileRequest {
+  QString caption;
+  QString suggested_path;
+  QString filter;
+  QString default_suffix;
+};
+
 class DialogProvider {
  public:
   virtual ~DialogProvider() = default;
@@ -18,8 +28,7 @@ class DialogProvider {
   // Yes/No question; true for Yes.
   virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
   // Save-file dialog; an empty text means the user cancelled.
-  virtual QString save_file_name(QWidget* parent, const QString& caption, const QString& suggested_path,
-                                 const QString& filter) = 0;
+  virtual QString save_file_name(QWidget* parent, const SaveFileRequest& request) = 0;
 };
 
 // The provider in use (Qt's dialogs unless a test installed another).
@@ -27,6 +36,13 @@ DialogProvider& dialogs();
 
 // Installs a provider and returns the previous one; nullptr restores Qt's dialogs.
 std::unique_ptr<DialogProvider> install_dialogs(std::unique_ptr<DialogProvider> provider);
+
+// The path to save to, with the default suffix where the user typed none;
+// empty when the user cancelled.
+QString ask_save_path(QWidget* parent, const SaveFileRequest& request);
+
+// A name without a suffix gets `default_suffix`; other names are kept.
+QString with_default_suffix(const QString& path, const QString& default_suffix);
 
 inline void show_error(QWidget* parent, const QString& title, const QString& text) {
   dialogs().message(parent, BoxIcon::Critical, title, text);

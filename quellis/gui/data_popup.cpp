@@ -77,10 +77,9 @@ DataPopup::DataPopup(QWidget* owner, std::vector<double> x, std::vector<double> 
 QString DataPopup::table_text() const { return text_->toPlainText(); }
 
 void DataPopup::export_csv() {
-  QString path = ui::dialogs().save_file_name(this, tr("Export CSV"), QString::fromStdString(csv_file_name(speed_)),
-                                              QStringLiteral("CSV (*.csv);;All files (*.*)"));
+  const QString path = ui::ask_save_path(this, {tr("Export CSV"), QString::fromStdString(csv_file_name(speed_)),
+                                                QStringLiteral("CSV (*.csv);;All files (*.*)"), "csv"});
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
   const std::string bytes = twist_csv_text(speed_, x_, y_, x_label_.toStdString(), y_label_.toStdString());
   QString error;
   if (!write_file_atomically(path, bytes, &error)) {
