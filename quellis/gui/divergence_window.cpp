@@ -68,8 +68,8 @@ void DivergenceWindow::write(const QString& line) {
 
 QString DivergenceWindow::report_text() const { return report_->toPlainText(); }
 
-PlotWindow* DivergenceWindow::open_plot(PlotSpec spec) {
-  auto* window = new PlotWindow(this, std::move(spec));
+PlotWindow* DivergenceWindow::open_plot(PlotContent content) {
+  auto* window = new PlotWindow(this, std::move(content));
   window->show();
   return window;
 }
@@ -79,51 +79,48 @@ PlotWindow* DivergenceWindow::show_theta_curve() {
   TipTwistCurve curve;
   try {
     curve = tip_twist_curve(parameters_, analysis_.result->matrices, V_max_);
-  } catch (const InputError& error) {
-    ui::show_error(this, tr("Calculation error"), QString::fromStdString(error.what()));
-    return nullptr;
-  } catch (const LinAlgError& error) {
+  } catch (const SolverError& error) {
     ui::show_error(this, tr("Calculation error"), QString::fromStdString(error.what()));
     return nullptr;
   }
-  PlotSpec spec;
-  spec.x = std::move(curve.speeds);
-  spec.y = std::move(curve.tip_twist);
-  spec.title = QStringLiteral("Formal tip twist vs speed (critical poles: gaps)");
-  spec.x_label = QStringLiteral("V [m/s]");
-  spec.y_label = QStringLiteral("theta_tip [deg]");
-  spec.color = QColor("crimson");
-  spec.pole_speeds = std::move(curve.poles);
-  return open_plot(std::move(spec));
+  PlotContent content;
+  content.x = std::move(curve.speeds);
+  content.y = std::move(curve.tip_twist);
+  content.title = QStringLiteral("Formal tip twist vs speed (critical poles: gaps)");
+  content.x_label = QStringLiteral("V [m/s]");
+  content.y_label = QStringLiteral("theta_tip [deg]");
+  content.color = QColor("crimson");
+  content.pole_speeds = std::move(curve.poles);
+  return open_plot(std::move(content));
 }
 
 PlotWindow* DivergenceWindow::show_convergence() {
-  PlotSpec spec;
+  PlotContent content;
   for (const ConvergenceRow& row : analysis_.convergence) {
     if (!std::isfinite(row.V_D)) continue;
-    spec.x.push_back(row.M);
-    spec.y.push_back(row.V_D);
+    content.x.push_back(row.M);
+    content.y.push_back(row.V_D);
   }
-  if (spec.x.empty()) {
+  if (content.x.empty()) {
     ui::show_info(this, tr("Convergence"), tr("No positive divergence eigenvalue."));
     return nullptr;
   }
-  spec.title = QStringLiteral("Galerkin convergence");
-  spec.x_label = QStringLiteral("Number of basis functions M");
-  spec.y_label = QStringLiteral("V_D [m/s]");
-  spec.color = QColor("royalblue");
-  spec.draw_points = true;
-  return open_plot(std::move(spec));
+  content.title = QStringLiteral("Galerkin convergence");
+  content.x_label = QStringLiteral("Number of basis functions M");
+  content.y_label = QStringLiteral("V_D [m/s]");
+  content.color = QColor("royalblue");
+  content.draw_points = true;
+  return open_plot(std::move(content));
 }
 
 PlotWindow* DivergenceWindow::show_torsion() {
-  PlotSpec spec;
-  spec.x = span_stations(parameters_.L, plot_stations);
-  for (double J : torsion_constant(parameters_, spec.x)) spec.y.push_back(parameters_.G() * J);
-  spec.title = QStringLiteral("Spanwise torsional rigidity GJ(y)");
-  spec.x_label = QStringLiteral("y [m]");
-  spec.y_label = QStringLiteral("GJ [N m^2]");
-  return open_plot(std::move(spec));
+  PlotContent content;
+  content.x = span_stations(parameters_.L, plot_stations);
+  content.y = torsional_rigidity(parameters_, content.x);
+  content.title = QStringLiteral("Spanwise torsional rigidity GJ(y)");
+  content.x_label = QStringLiteral("y [m]");
+  content.y_label = QStringLiteral("GJ [N m^2]");
+  return open_plot(std::move(content));
 }
 
 PlotWindow* DivergenceWindow::show_mode() {
@@ -131,14 +128,14 @@ PlotWindow* DivergenceWindow::show_mode() {
     ui::show_info(this, tr("Critical mode"), tr("No positive critical mode."));
     return nullptr;
   }
-  PlotSpec spec;
-  spec.x = span_stations(parameters_.L, plot_stations);
-  spec.y = basis_series(parameters_, *analysis_.result->mode_coeff, spec.x);
-  spec.title = QStringLiteral("Normalized divergence mode");
-  spec.x_label = QStringLiteral("y [m]");
-  spec.y_label = QStringLiteral("theta_D(y) / theta_D(L) [-]");
-  spec.color = QColor("darkgreen");
-  return open_plot(std::move(spec));
+  PlotContent content;
+  content.x = span_stations(parameters_.L, plot_stations);
+  content.y = basis_series(parameters_, *analysis_.result->mode_coeff, content.x);
+  content.title = QStringLiteral("Normalized divergence mode");
+  content.x_label = QStringLiteral("y [m]");
+  content.y_label = QStringLiteral("theta_D(y) / theta_D(L) [-]");
+  content.color = QColor("darkgreen");
+  return open_plot(std::move(content));
 }
 
 }  // namespace quellis

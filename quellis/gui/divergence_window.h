@@ -31,7 +31,7 @@ class DivergenceWindow : public QWidget {
 
  private:
   void write(const QString& line);
-  PlotWindow* open_plot(PlotSpec spec);
+  PlotWindow* open_plot(PlotContent content);
 
   WingParameters parameters_;
   double V_max_;

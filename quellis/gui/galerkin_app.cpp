@@ -268,10 +268,7 @@ void GalerkinApp::calculate() {
     draw_cells(*inputs, result.V_D, std::move(cells));
     show_view(View::Plots);
     status_->setText(QString::fromStdString(quellis::status_text(result.V_D, inputs->wing.M, inputs->V_max, max_twist)));
-  } catch (const InputError& error) {
-    show_view(View::Intro);
-    ui::show_error(this, QStringLiteral("Calculation error"), QString::fromStdString(error.what()));
-  } catch (const LinAlgError& error) {
+  } catch (const SolverError& error) {
     show_view(View::Intro);
     ui::show_error(this, QStringLiteral("Calculation error"), QString::fromStdString(error.what()));
   }
@@ -311,15 +308,15 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
 void GalerkinApp::on_graph_click(QMouseEvent* event) {
   for (const PlottedCell& plotted : cells_) {
     if (!plotted.axes->visible() || !plotted.axes->rect().contains(event->position().toPoint())) continue;
-    PlotSpec spec;
-    spec.x = plotted.cell.stations;
-    spec.y = plotted.cell.twist;
-    spec.title = QString::fromStdString(enlarged_title(plotted.cell));
-    spec.x_label = QStringLiteral("y [m]");
-    spec.y_label = QStringLiteral("theta [deg]");
-    spec.color = plotted.color;
-    spec.data_speed = plotted.cell.speed;
-    (new PlotWindow(this, std::move(spec)))->show();
+    PlotContent content;
+    content.x = plotted.cell.stations;
+    content.y = plotted.cell.twist;
+    content.title = QString::fromStdString(enlarged_title(plotted.cell));
+    content.x_label = QStringLiteral("y [m]");
+    content.y_label = QStringLiteral("theta [deg]");
+    content.color = plotted.color;
+    content.data_speed = plotted.cell.speed;
+    (new PlotWindow(this, std::move(content)))->show();
     return;
   }
 }

@@ -21,9 +21,9 @@ QPen pole_pen() { return plot::make_pen(QColor("darkred"), 1.15, Qt::DashLine, 0
 
 }  // namespace
 
-PlotWindow::PlotWindow(QWidget* owner, PlotSpec spec) : QWidget(owner, Qt::Window), spec_(std::move(spec)) {
+PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : QWidget(owner, Qt::Window), content_(std::move(content)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(spec_.title);
+  setWindowTitle(content_.title);
   resize(760, 540);
   setMinimumSize(520, 420);
 
@@ -35,7 +35,7 @@ PlotWindow::PlotWindow(QWidget* owner, PlotSpec spec) : QWidget(owner, Qt::Windo
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(5);
   buttons->addStretch();
-  if (spec_.data_speed) {
+  if (content_.data_speed) {
     data_button_ = new QPushButton(tr("Data / CSV"), this);
     connect(data_button_, &QPushButton::clicked, this, &PlotWindow::open_data_table);
     buttons->addWidget(data_button_);
@@ -46,8 +46,8 @@ PlotWindow::PlotWindow(QWidget* owner, PlotSpec spec) : QWidget(owner, Qt::Windo
   buttons->addStretch();
 
   toolbar_ = new plot::NavigationToolbar(plot_, this);
-  toolbar_->set_suggested_file_name(spec_.title.isEmpty() ? QStringLiteral("image.png")
-                                                          : QString(spec_.title).replace('/', '_') + ".png");
+  toolbar_->set_suggested_file_name(content_.title.isEmpty() ? QStringLiteral("image.png")
+                                                          : QString(content_.title).replace('/', '_') + ".png");
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -63,22 +63,22 @@ void PlotWindow::draw() {
   plot::style_figure(plot_);
   QCPAxisRect* axes = plot::create_subplots(plot_, 1, 1).front();
   plot::LineStyle style;
-  style.color = spec_.color;
+  style.color = content_.color;
   style.width_pt = line_width_pt;
-  style.markers = spec_.draw_points;
+  style.markers = content_.draw_points;
   style.marker_size_pt = marker_size_pt;
-  plot::add_line(axes, spec_.x, spec_.y, style);
-  for (double pole : spec_.pole_speeds) plot::add_vertical_line(axes, pole, pole_pen());
-  plot::set_axis_labels(axes, spec_.x_label, spec_.y_label);
-  plot::set_axes_title(axes, spec_.title);
+  plot::add_line(axes, content_.x, content_.y, style);
+  for (double pole : content_.pole_speeds) plot::add_vertical_line(axes, pole, pole_pen());
+  plot::set_axis_labels(axes, content_.x_label, content_.y_label);
+  plot::set_axes_title(axes, content_.title);
   plot::show_grid(axes, grid_opacity);
   plot::autoscale(axes);
   plot_->replot();
 }
 
 void PlotWindow::open_data_table() {
-  if (!spec_.data_speed) return;
-  auto* table = new DataPopup(this, spec_.x, spec_.y, *spec_.data_speed, spec_.x_label, spec_.y_label);
+  if (!content_.data_speed) return;
+  auto* table = new DataPopup(this, content_.x, content_.y, *content_.data_speed, content_.x_label, content_.y_label);
   table->show();
 }
 

@@ -17,7 +17,7 @@ class NavigationToolbar;
 
 namespace quellis {
 
-struct PlotSpec {
+struct PlotContent {
   std::vector<double> x;
   std::vector<double> y;
   QString title;
@@ -33,12 +33,12 @@ class PlotWindow : public QWidget {
   Q_OBJECT
 
  public:
-  PlotWindow(QWidget* owner, PlotSpec spec);
+  PlotWindow(QWidget* owner, PlotContent content);
 
   QCustomPlot* plot() const { return plot_; }
   plot::NavigationToolbar* toolbar() const { return toolbar_; }
   QPushButton* data_button() const { return data_button_; }
-  const PlotSpec& spec() const { return spec_; }
+  const PlotContent& content() const { return content_; }
 
   // Opens the data table of the plotted points.
   void open_data_table();
@@ -46,7 +46,7 @@ class PlotWindow : public QWidget {
  private:
   void draw();
 
-  PlotSpec spec_;
+  PlotContent content_;
   QCustomPlot* plot_ = nullptr;
   plot::NavigationToolbar* toolbar_ = nullptr;
   QPushButton* data_button_ = nullptr;

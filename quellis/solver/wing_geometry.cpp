@@ -28,6 +28,12 @@ std::vector<double> torsion_constant(const WingParameters& p, const std::vector<
   return j;
 }
 
+std::vector<double> torsional_rigidity(const WingParameters& p, const std::vector<double>& y) {
+  std::vector<double> gj = torsion_constant(p, y);
+  for (double& value : gj) value *= p.G();
+  return gj;
+}
+
 std::vector<double> span_stations(double L, int n) {
   if (n < 2) throw InputError("n_points mora biti najmanje 2.");
   std::vector<double> y(static_cast<std::size_t>(n));

@@ -14,6 +14,9 @@ std::vector<double> chord(const WingParameters& p, const std::vector<double>& y)
 double torsion_constant(const WingParameters& p, double y);
 std::vector<double> torsion_constant(const WingParameters& p, const std::vector<double>& y);
 
+// Torsional rigidity G * J(y) [N m^2].
+std::vector<double> torsional_rigidity(const WingParameters& p, const std::vector<double>& y);
+
 // n evenly spaced stations from 0 to L, both ends included (n >= 2).
 std::vector<double> span_stations(double L, int n);
 

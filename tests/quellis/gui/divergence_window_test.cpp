@@ -49,10 +49,10 @@ TEST_F(DivergenceWindowTest, TipTwistBelowDivergenceHasNoPoleLine) {
   PlotWindow* plot = window.show_theta_curve();
   ASSERT_NE(plot, nullptr);
   EXPECT_EQ(plot->windowTitle(), QStringLiteral("Formal tip twist vs speed (critical poles: gaps)"));
-  EXPECT_EQ(plot->spec().x_label, QStringLiteral("V [m/s]"));
-  EXPECT_EQ(plot->spec().y_label, QStringLiteral("theta_tip [deg]"));
-  EXPECT_EQ(plot->spec().color, QColor("crimson"));
-  EXPECT_FALSE(plot->spec().data_speed.has_value());
+  EXPECT_EQ(plot->content().x_label, QStringLiteral("V [m/s]"));
+  EXPECT_EQ(plot->content().y_label, QStringLiteral("theta_tip [deg]"));
+  EXPECT_EQ(plot->content().color, QColor("crimson"));
+  EXPECT_FALSE(plot->content().data_speed.has_value());
   EXPECT_EQ(plot->data_button(), nullptr);
   EXPECT_EQ(pole_lines(*plot), 0);
 }
@@ -61,8 +61,8 @@ TEST_F(DivergenceWindowTest, TipTwistThroughDivergenceDrawsOnePoleLine) {
   DivergenceWindow window(&owner, WingParameters{}, 300.0);
   PlotWindow* plot = window.show_theta_curve();
   ASSERT_NE(plot, nullptr);
-  ASSERT_EQ(plot->spec().pole_speeds.size(), 1u);
-  EXPECT_NEAR(plot->spec().pole_speeds[0], 208.541745, 1e-5);
+  ASSERT_EQ(plot->content().pole_speeds.size(), 1u);
+  EXPECT_NEAR(plot->content().pole_speeds[0], 208.541745, 1e-5);
   EXPECT_EQ(pole_lines(*plot), 1);
 }
 
@@ -71,25 +71,25 @@ TEST_F(DivergenceWindowTest, ConvergenceTorsionAndModePlots) {
   PlotWindow* convergence = window.show_convergence();
   ASSERT_NE(convergence, nullptr);
   EXPECT_EQ(convergence->windowTitle(), QStringLiteral("Galerkin convergence"));
-  EXPECT_EQ(convergence->spec().x, (std::vector<double>{1, 2, 3, 4, 5, 6}));
-  EXPECT_NEAR(convergence->spec().y[0], 218.825964, 1e-5);
-  EXPECT_TRUE(convergence->spec().draw_points);
+  EXPECT_EQ(convergence->content().x, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+  EXPECT_NEAR(convergence->content().y[0], 218.825964, 1e-5);
+  EXPECT_TRUE(convergence->content().draw_points);
 
   PlotWindow* torsion = window.show_torsion();
   ASSERT_NE(torsion, nullptr);
   EXPECT_EQ(torsion->windowTitle(), QStringLiteral("Spanwise torsional rigidity GJ(y)"));
-  EXPECT_EQ(torsion->spec().y_label, QStringLiteral("GJ [N m^2]"));
-  ASSERT_EQ(torsion->spec().x.size(), 201u);
+  EXPECT_EQ(torsion->content().y_label, QStringLiteral("GJ [N m^2]"));
+  ASSERT_EQ(torsion->content().x.size(), 201u);
   // G * k_J * t * Cr^3 at the root of the reference wing.
-  EXPECT_NEAR(torsion->spec().y.front(), 27.69e9 * 0.011612903225806452 * 0.001 * 0.512, 1e-3);
+  EXPECT_NEAR(torsion->content().y.front(), 27.69e9 * 0.011612903225806452 * 0.001 * 0.512, 1e-3);
 
   PlotWindow* mode = window.show_mode();
   ASSERT_NE(mode, nullptr);
   EXPECT_EQ(mode->windowTitle(), QStringLiteral("Normalized divergence mode"));
-  EXPECT_EQ(mode->spec().y_label, QStringLiteral("theta_D(y) / theta_D(L) [-]"));
-  EXPECT_EQ(mode->spec().color, QColor("darkgreen"));
-  EXPECT_NEAR(mode->spec().y.front(), 0.0, 1e-15);
-  EXPECT_NEAR(mode->spec().y.back(), 1.0, 1e-12);
+  EXPECT_EQ(mode->content().y_label, QStringLiteral("theta_D(y) / theta_D(L) [-]"));
+  EXPECT_EQ(mode->content().color, QColor("darkgreen"));
+  EXPECT_NEAR(mode->content().y.front(), 0.0, 1e-15);
+  EXPECT_NEAR(mode->content().y.back(), 1.0, 1e-12);
   EXPECT_TRUE(dialogs->boxes.empty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(DivergenceWindowTest, NoDivergenceReportsItAndAnswersWithInformationBoxes
 
   PlotWindow* curve = window.show_theta_curve();
   ASSERT_NE(curve, nullptr);
-  EXPECT_TRUE(curve->spec().pole_speeds.empty());
+  EXPECT_TRUE(curve->content().pole_speeds.empty());
   EXPECT_NE(window.show_torsion(), nullptr);
 }
 

@@ -185,12 +185,12 @@ TEST_F(GalerkinAppTest, ClickingACellOpensItsEnlargedTwistWithDataTable) {
   const auto windows = plot_windows();
   ASSERT_EQ(windows.size(), 1);
   EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Wing twist – V = 33.33 m/s | ISPOD V_D"));
-  EXPECT_EQ(windows[0]->spec().x_label, QStringLiteral("y [m]"));
-  EXPECT_EQ(windows[0]->spec().y_label, QStringLiteral("theta [deg]"));
-  EXPECT_EQ(windows[0]->spec().y.size(), 201u);
-  EXPECT_EQ(windows[0]->spec().color, app.cells()[1].color);
-  ASSERT_TRUE(windows[0]->spec().data_speed.has_value());
-  EXPECT_EQ(*windows[0]->spec().data_speed, 200.0 / 6.0);
+  EXPECT_EQ(windows[0]->content().x_label, QStringLiteral("y [m]"));
+  EXPECT_EQ(windows[0]->content().y_label, QStringLiteral("theta [deg]"));
+  EXPECT_EQ(windows[0]->content().y.size(), 201u);
+  EXPECT_EQ(windows[0]->content().color, app.cells()[1].color);
+  ASSERT_TRUE(windows[0]->content().data_speed.has_value());
+  EXPECT_EQ(*windows[0]->content().data_speed, 200.0 / 6.0);
   EXPECT_NE(windows[0]->data_button(), nullptr);
 }
 

@@ -94,15 +94,15 @@ TEST_F(ResultWindowsTest, FailedCsvExportShowsTheErrorAndLeavesNoFile) {
 }
 
 TEST_F(ResultWindowsTest, PlotWindowDrawsTheLineWithGapsPolesAndToolbar) {
-  PlotSpec spec;
-  spec.x = {0.0, 1.0, std::nan(""), 2.0, 3.0};
-  spec.y = {1.0, 2.0, std::nan(""), -2.0, -1.0};
-  spec.title = QStringLiteral("Formal tip twist vs speed (critical poles: gaps)");
-  spec.x_label = QStringLiteral("V [m/s]");
-  spec.y_label = QStringLiteral("theta_tip [deg]");
-  spec.pole_speeds = {1.5};
-  PlotWindow window(&owner, spec);
-  EXPECT_EQ(window.windowTitle(), spec.title);
+  PlotContent content;
+  content.x = {0.0, 1.0, std::nan(""), 2.0, 3.0};
+  content.y = {1.0, 2.0, std::nan(""), -2.0, -1.0};
+  content.title = QStringLiteral("Formal tip twist vs speed (critical poles: gaps)");
+  content.x_label = QStringLiteral("V [m/s]");
+  content.y_label = QStringLiteral("theta_tip [deg]");
+  content.pole_speeds = {1.5};
+  PlotWindow window(&owner, content);
+  EXPECT_EQ(window.windowTitle(), content.title);
   EXPECT_EQ(window.size(), QSize(760, 540));
   EXPECT_EQ(window.minimumSize(), QSize(520, 420));
   EXPECT_EQ(window.data_button(), nullptr);
@@ -118,7 +118,7 @@ TEST_F(ResultWindowsTest, PlotWindowDrawsTheLineWithGapsPolesAndToolbar) {
   ASSERT_NE(pole, nullptr);
   EXPECT_EQ(pole->point1->coords().x(), 1.5);
   EXPECT_EQ(pole->pen().style(), Qt::DashLine);
-  EXPECT_EQ(window.plot()->axisRect()->axis(QCPAxis::atBottom)->label(), spec.x_label);
+  EXPECT_EQ(window.plot()->axisRect()->axis(QCPAxis::atBottom)->label(), content.x_label);
   ASSERT_NE(window.toolbar(), nullptr);
   for (const char* name : {"home", "back", "forward", "pan", "zoom", "save"}) {
     EXPECT_NE(window.toolbar()->findChild<QAction*>(name), nullptr) << name;
@@ -126,15 +126,15 @@ TEST_F(ResultWindowsTest, PlotWindowDrawsTheLineWithGapsPolesAndToolbar) {
 }
 
 TEST_F(ResultWindowsTest, PlotWindowWithADataSpeedOpensItsDataTable) {
-  PlotSpec spec;
-  spec.x = x;
-  spec.y = y;
-  spec.title = QStringLiteral("Wing twist – V = 100.00 m/s | ISPOD V_D");
-  spec.x_label = QStringLiteral("y [m]");
-  spec.y_label = QStringLiteral("theta [deg]");
-  spec.data_speed = 100.0;
-  spec.draw_points = true;
-  PlotWindow window(&owner, spec);
+  PlotContent content;
+  content.x = x;
+  content.y = y;
+  content.title = QStringLiteral("Wing twist – V = 100.00 m/s | ISPOD V_D");
+  content.x_label = QStringLiteral("y [m]");
+  content.y_label = QStringLiteral("theta [deg]");
+  content.data_speed = 100.0;
+  content.draw_points = true;
+  PlotWindow window(&owner, content);
   ASSERT_NE(window.data_button(), nullptr);
   EXPECT_EQ(window.data_button()->text(), QStringLiteral("Data / CSV"));
   auto* curve = qobject_cast<QCPCurve*>(window.plot()->plottable(0));
