@@ -6,6 +6,7 @@
 #include "orvanta/model/checked_math.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/naca_designation.h"
+#include "orvanta/model/result_fields.h"
 #include "orvanta/model/saint_venant.h"
 #include "orvanta/model/section_core.h"
 
@@ -31,6 +32,15 @@ void fill_equivalent_rectangle(FullNacaResults& r) {
   r.J_coeff = long_side * short_side * short_side * short_side * r.rect_factor;
 }
 
+// The equivalent rectangle scaled to the characteristic chord.
+void fill_characteristic_section(FullNacaResults& r) {
+  const double l2 = r.l_char * r.l_char;
+  r.A_char = r.Abar * l2;
+  r.h_char = r.h_rel * r.l_char;
+  r.b_eff_char = r.b_eff_rel * r.l_char;
+  r.J_char = r.J_coeff * l2 * l2;
+}
+
 }  // namespace
 
 void validate_full_naca(const Inputs& in) {
@@ -48,14 +58,14 @@ FullNacaResults compute_full_naca(const Inputs& in) {
   fill_equivalent_rectangle(r);
   fill_class_and_planform(r, in, correction);
   require_positive_char_chord(r.l_char);
+  fill_characteristic_section(r);
   r.integral_value = solid_stiffness_integral(r.k, r.J_coeff, in.number("ls"), r.l_char);
   r.C_theta_theta = checked_divide(in.number("G"), r.integral_value, "Cthetatheta");
   fill_divergence(r, in, CorrectionForm::DivideByGamma);
   r.int_l2 = integral_l2_dy(in.number("ls"), r.k, r.half_span);
   r.volume_total = 2.0 * r.Abar * r.int_l2;
   r.mass_wing = in.number("rho_m") * r.volume_total;
-  require_finite_common(r);
-  require_finite(r.int_l2, "int_l2");
+  require_finite_fields(result_fields(r));
   return r;
 }
 

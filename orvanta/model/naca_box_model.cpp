@@ -6,6 +6,7 @@
 #include "orvanta/model/checked_math.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/naca_designation.h"
+#include "orvanta/model/result_fields.h"
 #include "orvanta/model/section_core.h"
 
 namespace orvanta {
@@ -36,15 +37,14 @@ NacaBoxResults compute_validated(const Inputs& in, const ClassCorrection& correc
   fill_class_and_planform(r, in, correction);
   require_positive_char_chord(r.l_char);
   r.l_box_char = r.box_ratio * r.l_char;
+  r.h_char = r.geom.h_rel * r.l_char;
+  // The cell scales with the chord: J = J_coeff * l^3.
+  r.J_char = r.J_coeff * r.l_char * r.l_char * r.l_char;
   r.integral_value = thin_wall_stiffness_integral(r.k, in.number("ls"), r.l_char);
   r.C_theta_theta = checked_divide(r.J_coeff * in.number("G"), r.integral_value, "Cthetatheta");
   fill_divergence(r, in, CorrectionForm::DivideByGamma);
   fill_wall_mass(r, in);
-  require_finite_common(r);
-  for (auto [name, value] : {std::pair{"delta_coeff", r.delta_coeff}, std::pair{"l_box_char", r.l_box_char},
-                             std::pair{"skin_coeff", r.skin_coeff}, std::pair{"integral_l_dy", r.integral_l_dy}}) {
-    require_finite(value, name);
-  }
+  require_finite_fields(result_fields(r));
   return r;
 }
 

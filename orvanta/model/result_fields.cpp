@@ -1,5 +1,7 @@
 #include "orvanta/model/result_fields.h"
 
+#include "orvanta/model/checked_math.h"
+
 namespace orvanta {
 namespace {
 
@@ -61,7 +63,7 @@ std::vector<ResultField> result_fields(const SolidRectResults& r) {
   Fields f;
   append_class(f, r);
   append_planform(f, r);
-  f.push_back({"rect_factor", r.rect_factor});
+  f.insert(f.end(), {{"h_char", r.h_char}, {"rect_factor", r.rect_factor}, {"J_char", r.J_char}});
   append_stiffness(f, r);
   append_divergence(f, r);
   f.push_back({"int_l2", r.int_l2});
@@ -75,6 +77,7 @@ std::vector<ResultField> result_fields(const FullNacaResults& r) {
   f.insert(f.end(), {{"Abar", r.Abar}, {"h_rel", r.h_rel}, {"b_eff_rel", r.b_eff_rel},
                      {"solid_ratio", r.solid_ratio}, {"rect_factor", r.rect_factor}});
   append_planform(f, r);
+  f.insert(f.end(), {{"A_char", r.A_char}, {"h_char", r.h_char}, {"b_eff_char", r.b_eff_char}, {"J_char", r.J_char}});
   append_stiffness(f, r);
   append_divergence(f, r);
   f.push_back({"int_l2", r.int_l2});
@@ -87,13 +90,19 @@ std::vector<ResultField> result_fields(const NacaBoxResults& r) {
   append_class(f, r);
   f.insert(f.end(), {{"delta_coeff", r.delta_coeff}, {"box_ratio", r.box_ratio}});
   append_planform(f, r);
-  f.push_back({"l_box_char", r.l_box_char});
+  f.insert(f.end(), {{"l_box_char", r.l_box_char}, {"h_char", r.h_char}, {"J_char", r.J_char}});
   append_stiffness(f, r);
   append_divergence(f, r);
   f.push_back({"integral_l_dy", r.integral_l_dy});
   append_mass(f, r);
   f.push_back({"skin_coeff", r.skin_coeff});
   return f;
+}
+
+void require_finite_fields(const std::vector<ResultField>& fields) {
+  for (const ResultField& field : fields) {
+    if (const double* number = std::get_if<double>(&field.value)) require_finite(*number, field.key);
+  }
 }
 
 std::vector<ResultField> geometry_fields(const ProfileGeometry& g) {

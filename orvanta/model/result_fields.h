@@ -22,6 +22,9 @@ std::vector<ResultField> result_fields(const SolidRectResults& r);
 std::vector<ResultField> result_fields(const FullNacaResults& r);
 std::vector<ResultField> result_fields(const NacaBoxResults& r);
 
+// Raises the non-finite message naming the first number field that is not finite.
+void require_finite_fields(const std::vector<ResultField>& fields);
+
 // The scalar fields of a geometry record (point lists left out).
 std::vector<ResultField> geometry_fields(const ProfileGeometry& g);
 std::vector<ResultField> geometry_fields(const SegmentGeometry& g);

@@ -96,31 +96,5 @@ void fill_divergence(CommonResults& r, const Inputs& inputs, CorrectionForm form
   r.V_div_corr_kmh = kmh_per_ms * r.V_div_corr;
 }
 
-void require_finite_common(const CommonResults& r) {
-  const std::pair<std::string_view, double> numbers[] = {
-      {"gamma", r.gamma},
-      {"alpha_rad", r.alpha_rad},
-      {"dCz_dalpha", r.dCz_dalpha},
-      {"half_span", r.half_span},
-      {"k", r.k},
-      {"y_char", r.y_char},
-      {"l_char", r.l_char},
-      {"J_coeff", r.J_coeff},
-      {"integral_value", r.integral_value},
-      {"C_theta_theta", r.C_theta_theta},
-      {"C_theta_theta_corr", r.C_theta_theta_corr},
-      {"Lt_ref", r.Lt_ref},
-      {"Lt_eff", r.Lt_eff},
-      {"el", r.el},
-      {"denominator", r.denominator},
-      {"V_div", r.V_div},
-      {"V_div_kmh", r.V_div_kmh},
-      {"V_div_corr", r.V_div_corr},
-      {"V_div_corr_kmh", r.V_div_corr_kmh},
-      {"volume_total", r.volume_total},
-      {"mass_wing", r.mass_wing},
-  };
-  for (const auto& [name, value] : numbers) require_finite(value, name);
-}
 
 }  // namespace orvanta

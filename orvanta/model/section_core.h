@@ -43,7 +43,4 @@ enum class CorrectionForm {
 // r.C_theta_theta and r.l_char.
 void fill_divergence(CommonResults& r, const Inputs& inputs, CorrectionForm form);
 
-// Raises the non-finite message for the first common number that is not finite.
-void require_finite_common(const CommonResults& r);
-
 }  // namespace orvanta

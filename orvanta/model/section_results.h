@@ -19,6 +19,8 @@ struct CommonResults {
   double y_char = 0;
   double l_char = 0;
   double J_coeff = 0;
+  double J_char = 0;  // torsion constant at the characteristic section
+  double h_char = 0;  // section (or cell) height at the characteristic section
   double integral_value = 0;
   double C_theta_theta = 0;
   double C_theta_theta_corr = 0;
@@ -42,10 +44,8 @@ struct TorsionBoxResults : CommonResults {
   double box_ratio = 0;
   double delta_linear_coeff = 0;
   double l_box_char = 0;
-  double h_char = 0;
   double A_box_char = 0;
   double delta_char = 0;
-  double J_char = 0;
   double z0 = 0;
   double z1 = 0;
   double vol_coeff = 0;
@@ -64,6 +64,8 @@ struct FullNacaResults : CommonResults {
   double Abar = 0;
   double h_rel = 0;
   double b_eff_rel = 0;
+  double A_char = 0;      // section area at the characteristic section
+  double b_eff_char = 0;  // width of the equivalent rectangle there
   double solid_ratio = 0;
   double rect_factor = 0;
   double int_l2 = 0;

@@ -1,9 +1,11 @@
 #include "orvanta/model/solid_rect_model.h"
 
+#include <cmath>
 #include <string>
 
 #include "orvanta/model/checked_math.h"
 #include "orvanta/model/input_error.h"
+#include "orvanta/model/result_fields.h"
 #include "orvanta/model/saint_venant.h"
 #include "orvanta/model/section_core.h"
 
@@ -26,15 +28,15 @@ SolidRectResults compute_solid_rect(const Inputs& in) {
   const double kh = in.number("kh");
   r.rect_factor = saint_venant_factor(kh);
   r.J_coeff = kh * kh * kh * r.rect_factor;
+  r.h_char = kh * r.l_char;
+  r.J_char = r.J_coeff * std::pow(r.l_char, 4);
   r.integral_value = solid_stiffness_integral(r.k, r.J_coeff, in.number("ls"), r.l_char);
   r.C_theta_theta = checked_divide(in.number("G"), r.integral_value, "Cthetatheta");
   fill_divergence(r, in, CorrectionForm::DivideByGamma);
   r.int_l2 = integral_l2_dy(in.number("ls"), r.k, r.half_span);
   r.volume_total = 2.0 * kh * r.int_l2;
   r.mass_wing = in.number("rho_m") * r.volume_total;
-  require_finite_common(r);
-  require_finite(r.rect_factor, "rect_factor");
-  require_finite(r.int_l2, "int_l2");
+  require_finite_fields(result_fields(r));
   return r;
 }
 

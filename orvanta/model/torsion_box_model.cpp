@@ -5,6 +5,7 @@
 
 #include "orvanta/model/checked_math.h"
 #include "orvanta/model/input_error.h"
+#include "orvanta/model/result_fields.h"
 #include "orvanta/model/section_core.h"
 
 namespace orvanta {
@@ -33,18 +34,6 @@ void fill_wall_mass(TorsionBoxResults& r, const Inputs& in) {
   r.integral_l_dy = integral_l_dy(in.number("ls"), r.k, r.half_span);
   r.volume_total = 2.0 * r.vol_coeff * r.integral_l_dy;
   r.mass_wing = in.number("rho_m") * r.volume_total;
-}
-
-void require_finite_box(const TorsionBoxResults& r) {
-  require_finite_common(r);
-  const std::pair<std::string_view, double> numbers[] = {
-      {"box_ratio", r.box_ratio},   {"delta_linear_coeff", r.delta_linear_coeff},
-      {"l_box_char", r.l_box_char}, {"h_char", r.h_char},
-      {"A_box_char", r.A_box_char}, {"delta_char", r.delta_char},
-      {"J_char", r.J_char},         {"vol_coeff", r.vol_coeff},
-      {"integral_l_dy", r.integral_l_dy},
-  };
-  for (const auto& [name, value] : numbers) require_finite(value, name);
 }
 
 }  // namespace
@@ -86,7 +75,7 @@ TorsionBoxResults compute_torsion_box(const Inputs& in) {
   }
   fill_divergence(r, in, CorrectionForm::LengthRatio);
   fill_wall_mass(r, in);
-  require_finite_box(r);
+  require_finite_fields(result_fields(r));
   return r;
 }
 

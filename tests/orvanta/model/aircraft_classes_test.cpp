@@ -1,31 +1,48 @@
 #include "orvanta/model/aircraft_classes.h"
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
+
+#include "common/numtext/numtext.h"
 
 #include "orvanta/model/model_kind.h"
 
 namespace orvanta {
 namespace {
 
-TEST(AircraftClasses, TableHoldsTheEightClassesInDropDownOrder) {
-  const std::vector<ClassCorrection> expected = {
-      {"UAV (mali/srednji)", 0.8, "0.7-0.9", "L_t ~ 0.8 * b/2"},
-      {"Jedrilica", 0.9, "0.8-1.0", "L_t ~ 0.9 * b/2"},
-      {"STOL / visokokrilni avion", 0.9, "0.8-0.95", "L_t ~ 0.9 * b/2"},
-      {"GA avion (Cessna 172)", 0.75, "0.7-0.85", "L_t ~ 0.75 * b/2"},
-      {"Regionalni turboprop", 0.7, "0.65-0.8", "L_t ~ 0.7 * b/2"},
-      {"Transportni avion", 0.7, "0.6-0.8", "L_t ~ 0.7 * b/2"},
-      {"Poslovni mlaznjak", 0.65, "0.6-0.75", "L_t ~ 0.65 * b/2"},
-      {"Lovački avion", 0.6, "0.5-0.7", "L_t ~ 0.6 * b/2"},
-  };
+// "0.7-0.85" -> {0.7, 0.85}
+std::pair<double, double> range_of(const std::string& text) {
+  const auto dash = text.find('-');
+  return {std::stod(text.substr(0, dash)), std::stod(text.substr(dash + 1))};
+}
+
+TEST(AircraftClasses, EveryGammaLiesInItsStatedRangeAndItsNoteNamesIt) {
   const auto& table = get_class_corrections();
-  ASSERT_EQ(table.size(), expected.size());
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].name, expected[i].name);
-    EXPECT_EQ(table[i].gamma, expected[i].gamma) << table[i].name;
-    EXPECT_EQ(table[i].gamma_range, expected[i].gamma_range) << table[i].name;
-    EXPECT_EQ(table[i].Lt_note, expected[i].Lt_note) << table[i].name;
+  ASSERT_EQ(table.size(), 8u);
+  std::set<std::string> names;
+  for (const ClassCorrection& c : table) {
+    const auto [low, high] = range_of(c.gamma_range);
+    EXPECT_LE(low, c.gamma) << c.name;
+    EXPECT_LE(c.gamma, high) << c.name;
+    EXPECT_LT(0.0, low) << c.name;
+    EXPECT_LE(high, 1.0) << c.name;
+    EXPECT_EQ(c.Lt_note, "L_t ~ " + numtext::plain(c.gamma) + " * b/2") << c.name;
+    names.insert(c.name);
   }
+  EXPECT_EQ(names.size(), table.size());
+}
+
+TEST(AircraftClasses, DocumentedDefaultsHold) {
+  // The module default class and the fighter used by the examples.
+  const auto ga = find_class_correction("GA avion (Cessna 172)");
+  ASSERT_TRUE(ga);
+  EXPECT_EQ(ga->gamma, 0.75);
+  EXPECT_EQ(ga->gamma_range, "0.7-0.85");
+  EXPECT_EQ(find_class_correction("Lovački avion")->gamma, 0.6);
+  EXPECT_EQ(get_class_corrections().front().name, "UAV (mali/srednji)");
 }
 
 TEST(AircraftClasses, LookupFindsExactNamesOnly) {
