@@ -14,7 +14,7 @@ if [ "${1:-}" = "--review" ]; then
   out_dir=${REVIEW_DIR:-/tmp/orvanta_review}
 fi
 mkdir -p "$out_dir"
-QT_QPA_PLATFORM=offscreen "$build_dir/tests/orvanta/app/orvanta_readme_screenshots" "$out_dir" "$@" \
+QT_QPA_PLATFORM=offscreen "$build_dir/tests/orvanta/orvanta_readme_screenshots" "$out_dir" "$@" \
   2> >(grep -v "does not support" >&2)
 
 if [ "${1:-}" != "--review" ]; then

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "orvanta/app/dashboard_style.h"
-#include "orvanta/app/managed_toplevel.h"
+#include "orvanta/shell/managed_toplevel.h"
 
 namespace orvanta {
 

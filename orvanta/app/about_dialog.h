@@ -2,7 +2,7 @@
 // The about dialog of the dashboard: program name, version data and the EULA.
 #include <QString>
 
-#include "orvanta/app/window_owner.h"
+#include "orvanta/shell/window_owner.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 #include "orvanta/app/about_dialog.h"
 #include "orvanta/app/card_sketches.h"
 #include "orvanta/app/dashboard_style.h"
-#include "orvanta/app/window_placement.h"
+#include "orvanta/shell/window_placement.h"
 #include "orvanta/drawing/sketch_view.h"
 #include "orvanta/modules/module_factory.h"
 

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "orvanta/app/window_owner.h"
+#include "orvanta/shell/window_owner.h"
 
 class QGridLayout;
 class QPushButton;

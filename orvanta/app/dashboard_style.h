@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "orvanta/app/palette.h"
+#include "orvanta/shell/palette.h"
 
 class QFrame;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "orvanta/app/dashboard_gui.h"
-#include "orvanta/app/font_substitution.h"
+#include "orvanta/shell/font_substitution.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -14,9 +14,9 @@
 #include "common/plot/navigation_toolbar.h"
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
-#include "orvanta/app/managed_toplevel.h"
+#include "orvanta/shell/managed_toplevel.h"
 #include "orvanta/modules/gamma_annotation.h"
-#include "orvanta/modules/gamma_legend_placement.h"
+#include "orvanta/presentation/gamma_legend_placement.h"
 
 namespace orvanta {
 

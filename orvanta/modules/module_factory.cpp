@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "orvanta/modules/airfoil_box_window.h"
-#include "orvanta/modules/airfoil_window.h"
+#include "orvanta/modules/naca_box_window.h"
+#include "orvanta/modules/full_naca_window.h"
 #include "orvanta/modules/solid_rect_window.h"
 #include "orvanta/modules/torsion_box_window.h"
 

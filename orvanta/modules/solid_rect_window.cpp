@@ -1,18 +1,20 @@
 #include "orvanta/modules/solid_rect_window.h"
 
 #include "orvanta/model/solid_rect_model.h"
-#include "orvanta/modules/gamma_window.h"
-#include "orvanta/modules/solid_rect_gamma.h"
-#include "orvanta/modules/solid_rect_graphics.h"
-#include "orvanta/modules/solid_rect_pages.h"
+#include "orvanta/presentation/solid_rect_gamma.h"
+#include "orvanta/presentation/solid_rect_graphics.h"
+#include "orvanta/presentation/solid_rect_pages.h"
+#include "orvanta/presentation/speed_summary.h"
 
 namespace orvanta {
+namespace {
 
-VDivSolidRectGUI::VDivSolidRectGUI(QWidget* dashboard) : ModuleWindow(ModelKind::SolidRect, dashboard) {
-  open_with(frame_layout());
-}
+const SectionFunctions<SolidRectResults> solid_rect_functions{
+    compute_solid_rect, solid_rect_results_page, solid_rect_info_page,
+    [](const SolidRectResults& r) { return GraphicsPage{solid_rect_graphics(r), corrected_speed_summary(r)}; },
+    [](const SolidRectResults& r, const Palette&) { return solid_rect_gamma_content(r); }};
 
-ModuleFrameLayout VDivSolidRectGUI::frame_layout() {
+ModuleFrameLayout frame_layout() {
   ModuleFrameLayout frame;
   frame.window_title = "Proračun brzine divergencije - puni pravougaoni presek";
   frame.subtitle =
@@ -21,33 +23,19 @@ ModuleFrameLayout VDivSolidRectGUI::frame_layout() {
   frame.panel_titles = PanelTitleAlign::Centre;
   frame.cards = {
       class_card(),
-      {"GEOMETRIJA KRILA",
-       join_fields(planform_fields(), std::vector<InputFieldSpec>{{"Relativna debljina hbar [-]", "kh"}})},
+      {"GEOMETRIJA KRILA", join_fields(planform_fields(), std::vector<FieldRow>{{"Relativna debljina hbar [-]", "kh"}})},
       {"MATERIJAL / PUNI PRESEK", material_fields()},
       aerodynamics_card(),
       flight_conditions_card(),
   };
-  frame.commands = module_commands(/*with_param_study=*/true);
   return frame;
 }
 
-SolidRectResults VDivSolidRectGUI::compute_results() const { return compute_solid_rect(read_inputs()); }
+}  // namespace
 
-Page VDivSolidRectGUI::results_page() const { return solid_rect_results_page(compute_results()); }
-
-Page VDivSolidRectGUI::info_page() const { return solid_rect_info_page(); }
-
-void VDivSolidRectGUI::show_graphics() {
-  run_reporting_errors([this] {
-    const SolidRectResults results = compute_results();
-    show_drawing(solid_rect_graphics(results), corrected_speed_summary(results));
-  });
-}
-
-void VDivSolidRectGUI::show_gamma_analysis() {
-  run_reporting_errors([this] {
-    open_gamma_window(static_cast<const WindowOwner&>(*this), solid_rect_gamma_content(compute_results()));
-  });
+VDivSolidRectGUI::VDivSolidRectGUI(QWidget* dashboard)
+    : SectionWindow(ModelKind::SolidRect, dashboard, solid_rect_functions) {
+  open_with(frame_layout());
 }
 
 }  // namespace orvanta

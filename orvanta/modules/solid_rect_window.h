@@ -1,29 +1,13 @@
 #pragma once
 // The solid rectangular section module window.
 #include "orvanta/model/section_results.h"
-#include "orvanta/modules/module_window.h"
+#include "orvanta/modules/section_window.h"
 
 namespace orvanta {
 
-class VDivSolidRectGUI : public ModuleWindow {
+class VDivSolidRectGUI : public SectionWindow<SolidRectResults> {
  public:
   explicit VDivSolidRectGUI(QWidget* dashboard = nullptr);
-
-  // Reads, checks and computes the current inputs; InputError on a failure.
-  SolidRectResults compute_results() const;
-
-  // Replaces the page by the planform and section drawing; a failed
-  // computation keeps the previous page.
-  void show_graphics() override;
-  // Opens a further gamma analysis window on every call.
-  void show_gamma_analysis() override;
-
- protected:
-  Page results_page() const override;
-  Page info_page() const override;
-
- private:
-  ModuleFrameLayout frame_layout();
 };
 
 }  // namespace orvanta

@@ -119,10 +119,7 @@ int run_galerkin(const std::vector<std::string>& args) {
   try {
     const GalerkinOutcome outcome = compute(request);
     output = request.json ? galerkin_json(outcome) : galerkin_text(outcome);
-  } catch (const quellis::InputError& error) {
-    std::cerr << error.what() << "\n";
-    return 1;
-  } catch (const quellis::LinAlgError& error) {
+  } catch (const quellis::SolverError& error) {
     std::cerr << error.what() << "\n";
     return 1;
   }

@@ -1,6 +1,6 @@
 // Grabs the README screenshots of Orvanta: the dashboard and a torsion-box
-// window with its results page. With --review it also grabs the about dialog,
-// the graphics page and the gamma window.
+// window with its results page. With --review it also grabs the about dialog
+// and the results, graphics and gamma windows of every module.
 //   orvanta_readme_screenshots <output dir> [--review]
 #include <cstdio>
 
@@ -10,11 +10,11 @@
 #include <QWidget>
 
 #include "orvanta/app/dashboard_gui.h"
-#include "orvanta/app/font_substitution.h"
+#include "orvanta/shell/font_substitution.h"
 #include "orvanta/drawing/sketch_painter.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/model/torsion_box_model.h"
-#include "orvanta/modules/torsion_box_graphics.h"
+#include "orvanta/presentation/torsion_box_graphics.h"
 #include "orvanta/modules/module_factory.h"
 
 namespace {
@@ -108,10 +108,18 @@ int main(int argc, char** argv) {
     if (QWidget* gamma = newest_window(module)) ok &= save(gamma, dir, "gamma.png");
   }
   if (review) {
-    // The gamma window of the NACA modules, with its dark header.
-    if (QWidget* airfoil = orvanta::open_module_window("airfoil", dashboard)) {
-      ok &= press(airfoil, "📈 Graf gamma");
-      if (QWidget* gamma = newest_window(airfoil)) ok &= save(gamma, dir, "gamma_airfoil.png");
+    // The other module windows: results, drawing and gamma window of each.
+    for (const char* key : {"solid", "airfoil", "airfoil_box"}) {
+      QWidget* other = orvanta::open_module_window(key, dashboard);
+      if (!other) continue;
+      const QString name(key);
+      set_size(other, {1500, 950});
+      ok &= press(other, "🧮 Izračunaj");
+      ok &= save(other, dir, name + "_results.png");
+      ok &= press(other, "📐 Grafika");
+      ok &= save(other, dir, name + "_graphics.png");
+      ok &= press(other, "📈 Graf gamma");
+      if (QWidget* gamma = newest_window(other)) ok &= save(gamma, dir, "gamma_" + name + ".png");
     }
     // The whole drawing, which the output area cuts at its width.
     const auto results = orvanta::compute_torsion_box(

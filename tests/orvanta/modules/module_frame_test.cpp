@@ -1,5 +1,6 @@
 // The frame of every module window as the user reads it: titles, subtitle,
-// input cards with their field labels in order, and the command grid.
+// input cards with their field labels in order, and the command grid with
+// the state of every button.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "orvanta/modules/airfoil_box_window.h"
-#include "orvanta/modules/airfoil_window.h"
+#include "orvanta/modules/naca_box_window.h"
+#include "orvanta/modules/full_naca_window.h"
 #include "orvanta/modules/solid_rect_window.h"
 #include "orvanta/modules/torsion_box_window.h"
 
@@ -37,10 +38,11 @@ Texts label_texts(const QWidget& window, const char* object_name) {
   return texts;
 }
 
+// A button's text, with " (off)" where it is disabled.
 Texts button_texts(const QWidget& window) {
   Texts texts;
   for (const QPushButton* button : window.findChildren<QPushButton*>("command")) {
-    texts.push_back(button->text().toStdString());
+    texts.push_back(button->text().toStdString() + (button->isEnabled() ? "" : " (off)"));
   }
   return texts;
 }
@@ -69,10 +71,14 @@ const Texts aero_and_flight_labels = {"Koeficijent uzgona C_z [-]", "Napadni uga
                                       "Relativno odstojanje e [-]", "Gustina vazduha rho [kg/m^3]"};
 const Texts naca_labels = {"Porodica profila", "NACA oznaka"};
 
-const Texts ten_buttons = {"🧮 Izračunaj", "📐 Grafika",        "ℹ️ INFO", "📈 Graf gamma",  "🧹 Obriši",
-                           "📄 Izveštaj",  "📄 Report prikaza", "📚 TEST", "📊 Param Study", "❌ Izlaz"};
-const Texts nine_buttons = {"🧮 Izračunaj", "📐 Grafika",        "ℹ️ INFO", "📈 Graf gamma", "🧹 Obriši",
-                            "📄 Izveštaj",  "📄 Report prikaza", "📚 TEST", "❌ Izlaz"};
+// Without registered features, report, test engine and study are disabled.
+const Texts ten_buttons = {"🧮 Izračunaj",          "📐 Grafika",      "ℹ️ INFO",
+                           "📈 Graf gamma",         "🧹 Obriši",       "📄 Izveštaj (off)",
+                           "📄 Report prikaza (off)", "📚 TEST (off)", "📊 Param Study (off)",
+                           "❌ Izlaz"};
+const Texts nine_buttons = {"🧮 Izračunaj",  "📐 Grafika",      "ℹ️ INFO",
+                            "📈 Graf gamma", "🧹 Obriši",       "📄 Izveštaj (off)",
+                            "📄 Report prikaza (off)", "📚 TEST (off)", "❌ Izlaz"};
 
 std::vector<FrameCase> frame_cases() {
   return {

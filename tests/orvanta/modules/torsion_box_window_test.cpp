@@ -65,18 +65,6 @@ TEST_F(TorsionBoxWindow, OpensMaximizedOnTheInfoPageWithTheDefaults) {
   EXPECT_EQ(window_->entries().size(), 18u);
 }
 
-TEST_F(TorsionBoxWindow, CommandGridHoldsTheTenButtonsInOrderLaterFeaturesDisabled) {
-  const std::vector<std::pair<QString, bool>> expected = {
-      {"🧮 Izračunaj", true},  {"📐 Grafika", true},       {"ℹ️ INFO", true}, {"📈 Graf gamma", true},
-      {"🧹 Obriši", true},     {"📄 Izveštaj", false},     {"📄 Report prikaza", false},
-      {"📚 TEST", false},      {"📊 Param Study", false},  {"❌ Izlaz", true}};
-  for (const auto& [text, enabled] : expected) {
-    QPushButton* button = window_->command_button(text);
-    ASSERT_NE(button, nullptr) << text.toStdString();
-    EXPECT_EQ(button->isEnabled(), enabled) << text.toStdString();
-  }
-}
-
 TEST_F(TorsionBoxWindow, CalculateWithDefaultsPrintsTheResultsPage) {
   press("🧮 Izračunaj");
   EXPECT_TRUE(dialogs_->boxes.empty());
@@ -98,14 +86,12 @@ TEST_F(TorsionBoxWindow, NegativeSpanEmptiesSurfaceAndCalculateShowsOneErrorBox)
   EXPECT_EQ(window_->output_area()->output_frame()->findChildren<QWidget*>().size(), 0);
 }
 
-TEST_F(TorsionBoxWindow, SurfaceFollowsEveryKeystrokeAndFocusOut) {
+TEST_F(TorsionBoxWindow, SurfaceFollowsEveryChangeOfSpanAndChords) {
   type_into("ls", "1.6");
   EXPECT_EQ(window_->entry("S")->text(), "10.5");
-  // A text written without keys is picked up when the field loses focus.
+  // A text written without keys (a test case, a study write-back) counts too.
   window_->entry("ln")->setText("1.36");
-  EXPECT_EQ(window_->entry("S")->text(), "10.5");
-  QFocusEvent focus_out(QEvent::FocusOut);
-  QApplication::sendEvent(window_->entry("ln"), &focus_out);
+  EXPECT_EQ(window_->entry("S")->text(), "14.8");
   type_into("b", "10.67");
   EXPECT_EQ(window_->entry("S")->text(), "15.7916");
 }

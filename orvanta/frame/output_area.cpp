@@ -1,0 +1,107 @@
+#include "orvanta/frame/output_area.h"
+
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "orvanta/drawing/sketch_view.h"
+#include "orvanta/frame/output_item_widget.h"
+#include "orvanta/frame/wheel_scroll.h"
+
+namespace orvanta {
+namespace {
+
+void fill_background(QWidget* widget, const std::string& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, QColor(QString::fromStdString(colour)));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+OutputArea::OutputArea(OutputColours colours, QWidget* parent) : QScrollArea(parent), colours_(std::move(colours)) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The frame is always exactly as wide as the visible surface; the
+  // scrollable region follows its content.
+  setWidgetResizable(true);
+  fill_background(viewport(), colours_.output);
+
+  frame_ = new QWidget;
+  frame_->setObjectName("output_frame");
+  fill_background(frame_, colours_.output);
+  frame_layout_ = new QVBoxLayout(frame_);
+  // Items wider than the surface (lines wrapped at a fixed width) must not
+  // widen the frame: they are cut at its edge instead.
+  frame_layout_->setSizeConstraint(QLayout::SetNoConstraint);
+  frame_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  frame_layout_->setContentsMargins(0, 0, 0, 0);
+  frame_layout_->setSpacing(0);
+  frame_layout_->addStretch(1);
+  setWidget(frame_);
+}
+
+void OutputArea::append(OutputItem item, QWidget* widget) {
+  frame_layout_->insertWidget(frame_layout_->count() - 1, widget);
+  // Shown at once, not on the next pass of the event loop, so the page is
+  // never painted with collapsed boxes.
+  if (frame_->isVisible()) widget->show();
+  items_.push_back(std::move(item));
+}
+
+void OutputArea::add_line(std::string_view text, bool bold, std::string_view colour, int pady, int size) {
+  OutputItem item = make_line_item(text, bold, colour, pady, size);
+  QWidget* widget = make_output_item_widget(item, output_item_style(item, colours_));
+  append(std::move(item), widget);
+}
+
+void OutputArea::add_table_row(const std::string& c1, const std::string& c2, const std::string& c3, bool bold) {
+  OutputItem item = make_table_row_item({c1, c2, c3}, bold);
+  QWidget* widget = make_output_item_widget(item, output_item_style(item, colours_));
+  append(std::move(item), widget);
+}
+
+void OutputArea::add_page(const Page& page) {
+  for (const PageItem& entry : page) {
+    if (const auto* line = std::get_if<PageLine>(&entry)) {
+      add_line(line->text, line->bold, line->colour, line->pady, line->size);
+    } else {
+      const auto& row = std::get<PageTableRow>(entry);
+      add_table_row(row.cells[0], row.cells[1], row.cells[2], row.bold);
+    }
+  }
+}
+
+void OutputArea::add_drawing(drawing::Sketch sketch) {
+  auto* view = new drawing::SketchView(std::move(sketch), drawing::SketchView::Fit::StretchWidth);
+  view->setFocusPolicy(Qt::NoFocus);
+  append(make_drawing_item(), view);
+}
+
+void OutputArea::clear_output() {
+  while (frame_layout_->count() > 1) {
+    QLayoutItem* entry = frame_layout_->takeAt(0);
+    delete entry->widget();
+    delete entry;
+  }
+  items_.clear();
+}
+
+void OutputArea::scroll_to_top() {
+  frame_->adjustSize();
+  verticalScrollBar()->setValue(0);
+}
+
+void OutputArea::wheelEvent(QWheelEvent* event) {
+  const int units = wheel_scroll_units(event->angleDelta().y());
+  if (units != 0) {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + units * wheel_scroll_step(viewport()->height()));
+  }
+  event->accept();
+}
+
+}  // namespace orvanta

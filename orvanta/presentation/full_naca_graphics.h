@@ -1,0 +1,13 @@
+#pragma once
+// Graphics page of the solid NACA airfoil: planform and the true-scale contour.
+#include "orvanta/drawing/sketch.h"
+#include "orvanta/model/section_results.h"
+#include "orvanta/presentation/naca_section_mapping.h"
+
+namespace orvanta {
+
+NacaSectionMapping full_naca_section_mapping(const FullNacaResults& r);
+
+drawing::Sketch full_naca_graphics(const FullNacaResults& r);
+
+}  // namespace orvanta

@@ -1,0 +1,76 @@
+#pragma once
+// Pieces of the solid-section drawing that the NACA drawings reuse: the planform,
+// the characteristic section, dimension arrows, centre marks and text lists.
+#include <string>
+#include <vector>
+
+#include "orvanta/drawing/sketch.h"
+#include "orvanta/model/section_results.h"
+
+namespace orvanta::sketch_parts {
+
+using drawing::Point;
+using drawing::Sketch;
+
+drawing::Font ui_font(double size, bool bold = false);
+
+// Planform seen from above: root at the top, straight leading edge on the left.
+struct Planform {
+  Point origin;
+  double scale = 0.0;  // pixels per metre
+};
+
+// One scale for both directions so the wing fits usable_w x usable_h.
+Planform add_planform(Sketch& sketch, Point origin, double usable_w, double usable_h, const CommonResults& r);
+
+struct CharSectionStyle {
+  std::string line_colour;
+  std::string text_colour;
+  double text_offset = 0.0;   // from the line's right end
+  std::string equals = "=";   // between a name and its value in the label
+};
+
+// Dashed characteristic chord with its "y_char / l_char" text beside it.
+void add_char_section(Sketch& sketch, const Planform& planform, const CommonResults& r,
+                      const CharSectionStyle& style);
+
+void add_double_arrow(Sketch& sketch, Point from, Point to, const std::string& colour);
+
+void add_line(Sketch& sketch, Point from, Point to, const std::string& colour, double width);
+
+// Rectangle with an outline; an empty fill leaves it open.
+void add_rect(Sketch& sketch, Point p1, Point p2, const std::string& fill, const std::string& outline,
+              double width);
+
+void add_text(Sketch& sketch, Point at, std::string text, const std::string& colour, drawing::Font font,
+              double angle = 0.0);
+
+// Dashed vertical centre line, a dot at (x, dot_y) and its label at (x, label_y).
+void add_centre_mark(Sketch& sketch, double x, double top, double bottom, double dot_y, double label_y,
+                     const std::string& label, const std::string& colour);
+
+// A rectangular section drawn at true proportion in the section frame.
+struct SectionBox {
+  double x1 = 0.0;
+  double y1 = 0.0;
+  double x2 = 0.0;
+  double y2 = 0.0;
+  double width() const { return x2 - x1; }
+  double mid_x() const { return (x1 + x2) / 2; }
+  double mid_y() const { return (y1 + y2) / 2; }
+};
+
+// A w x h pixel box centred in the 310 px wide section column at x 790, around centre_y.
+SectionBox centred_section_box(double w, double h, double centre_y);
+
+// Width arrow under the box and height arrow right of it, with their texts.
+void add_section_dimensions(Sketch& sketch, const SectionBox& box, std::string width_text, std::string height_text);
+
+// AC at a quarter of the width and SC e_rel behind it, with the e * l arm under the box.
+void add_section_centres(Sketch& sketch, const SectionBox& box, double e_rel, double el);
+
+// Lines anchored at their left middle, `step` apart, the first bold.
+void add_text_list(Sketch& sketch, Point first, double step, const std::vector<std::string>& lines,
+                   const std::string& colour);
+
+}  // namespace orvanta::sketch_parts

@@ -1,0 +1,13 @@
+#pragma once
+// Graphics page of the solid rectangular section: planform and true-scale section.
+#include "orvanta/drawing/sketch.h"
+#include "orvanta/model/section_results.h"
+
+namespace orvanta {
+
+// Pixels per metre of the true-scale section drawing.
+double solid_rect_section_scale(const SolidRectResults& r);
+
+drawing::Sketch solid_rect_graphics(const SolidRectResults& r);
+
+}  // namespace orvanta

@@ -1,0 +1,76 @@
+#include "orvanta/shell/managed_toplevel.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QPalette>
+#include <QWidget>
+
+#include "orvanta/shell/window_placement.h"
+
+namespace orvanta {
+
+namespace {
+
+// Raises and activates its window when it is first shown.
+class FocusOnFirstShow final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* window = static_cast<QWidget*>(watched);
+      window->raise();
+      window->activateWindow();
+      window->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+void apply_background(QWidget* window, const Palette& palette, const std::string& bg_key) {
+  const QColor colour(QString::fromStdString(palette_colour(palette, bg_key)));
+  if (!colour.isValid()) return;
+  QPalette qpalette = window->palette();
+  qpalette.setColor(QPalette::Window, colour);
+  window->setPalette(qpalette);
+  window->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+std::optional<QSize> parse_geometry(const std::string& geometry) {
+  const auto x = geometry.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  bool ok_w = false;
+  bool ok_h = false;
+  const int w = QString::fromStdString(geometry.substr(0, x)).toInt(&ok_w);
+  const int h = QString::fromStdString(geometry.substr(x + 1)).toInt(&ok_h);
+  if (!ok_w || !ok_h || w <= 0 || h <= 0) return std::nullopt;
+  return QSize(w, h);
+}
+
+QWidget* managed_toplevel(const Owner& owner, const QString& title, const ToplevelOptions& options) {
+  QWidget* parent = _wm_parent(owner);
+  const Palette palette = _wm_colors(owner);
+
+  // A child top-level window is transient for its parent and dies with it.
+  auto* window = new QWidget(parent, Qt::Window);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(title);
+  if (auto size = parse_geometry(options.geometry)) window->resize(*size);
+  if (options.minsize) window->setMinimumSize(*options.minsize);
+  apply_background(window, palette, options.bg_key);
+
+  if (options.maximize) {
+    _maximize_window(window);
+  } else if (options.center) {
+    _center_window(window);
+  }
+  if (options.modal) window->setWindowModality(Qt::ApplicationModal);
+  window->installEventFilter(new FocusOnFirstShow(window));
+  return window;
+}
+
+}  // namespace orvanta
