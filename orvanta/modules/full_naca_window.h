@@ -1,15 +1,13 @@
 #pragma once
 // The solid NACA airfoil module window.
 #include "orvanta/model/section_results.h"
-#include "orvanta/modules/section_window.h"
+#include "orvanta/modules/naca_selection.h"
 
 namespace orvanta {
 
-class VDivAirfoilGUI : public SectionWindow<FullNacaResults> {
+class VDivAirfoilGUI : public NacaSectionWindow<FullNacaResults> {
  public:
   explicit VDivAirfoilGUI(QWidget* dashboard = nullptr);
-
-  void update_naca_codes() override;
 };
 
 }  // namespace orvanta

@@ -7,15 +7,23 @@
 
 namespace orvanta {
 
-std::vector<InputCard> naca_leading_cards() {
+ModuleFrameLayout naca_frame_layout(QString window_title, QString subtitle, std::vector<InputCard> own_cards,
+                                    StudyCommand study) {
   std::vector<std::string> families;
   for (const auto& [family, codes] : naca_code_map()) families.push_back(family);
-  return {
+  ModuleFrameLayout frame;
+  frame.window_title = std::move(window_title);
+  frame.subtitle = std::move(subtitle);
+  frame.panel_titles = PanelTitleAlign::Centre;
+  frame.study = study;
+  frame.cards = {
       class_card(),
       {"GEOMETRIJA KRILA", planform_fields()},
       {"NACA AEROPROFIL",
        {{"Porodica profila", "naca_family", families}, {"NACA oznaka", "naca_code", naca_codes_of("NACA 4")}}},
   };
+  frame.cards.insert(frame.cards.end(), own_cards.begin(), own_cards.end());
+  return frame;
 }
 
 void refresh_naca_codes(ModuleWindow& window) {
@@ -27,10 +35,6 @@ void connect_naca_family(ModuleWindow& window) {
   if (QComboBox* family = window.selection("naca_family")) {
     QObject::connect(family, &QComboBox::activated, &window, [&window] { window.update_naca_codes(); });
   }
-}
-
-NacaGammaColours naca_gamma_colours(const Palette& colors) {
-  return {palette_colour(colors, "bg"), palette_colour(colors, "text"), palette_colour(colors, "subtext")};
 }
 
 }  // namespace orvanta

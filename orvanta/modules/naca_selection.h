@@ -1,19 +1,17 @@
 #pragma once
-// The NACA profile selection both NACA module windows share: the leading
-// cards with the family and code lists, the code refresh on a family pick,
-// and the colours of their gamma window header.
+// The NACA profile selection both NACA module windows share: the frame with
+// the family and code lists and the code refresh on a family pick.
 #include <vector>
 
 #include "orvanta/frame/module_frame_layout.h"
-#include "orvanta/presentation/naca_gamma.h"
-#include "orvanta/shell/palette.h"
+#include "orvanta/modules/section_window.h"
 
 namespace orvanta {
 
-class ModuleWindow;
-
-// Class, wing geometry and the profile card (family, code of "NACA 4").
-std::vector<InputCard> naca_leading_cards();
+// Class, wing geometry and the profile card (family, code of "NACA 4"),
+// then the window's own cards.
+ModuleFrameLayout naca_frame_layout(QString window_title, QString subtitle, std::vector<InputCard> own_cards,
+                                    StudyCommand study);
 
 // Offers the codes of the window's selected family and selects the first.
 void refresh_naca_codes(ModuleWindow& window);
@@ -21,6 +19,18 @@ void refresh_naca_codes(ModuleWindow& window);
 // Picking a family refreshes the code list; call once the layout exists.
 void connect_naca_family(ModuleWindow& window);
 
-NacaGammaColours naca_gamma_colours(const Palette& colors);
+// A section window with the NACA profile selection.
+template <typename Results>
+class NacaSectionWindow : public SectionWindow<Results> {
+ public:
+  void update_naca_codes() override { refresh_naca_codes(*this); }
+
+ protected:
+  NacaSectionWindow(ModelKind kind, QWidget* dashboard, const SectionFunctions<Results>& functions,
+                    const ModuleFrameLayout& layout)
+      : SectionWindow<Results>(kind, dashboard, functions, layout) {
+    connect_naca_family(*this);
+  }
+};
 
 }  // namespace orvanta

@@ -2,6 +2,10 @@
 // A module window of one section model: its calculation, pages, drawing and
 // gamma window, given as a table of functions. Each of the four windows only
 // adds its frame layout (and the NACA windows their profile selection).
+// A window is complete once this constructor has run: the overrides the
+// frame calls while opening are all defined here.
+#include <functional>
+
 #include "orvanta/frame/module_window.h"
 #include "orvanta/modules/gamma_window.h"
 #include "orvanta/presentation/gamma_window_content.h"
@@ -11,11 +15,11 @@ namespace orvanta {
 
 template <typename Results>
 struct SectionFunctions {
-  Results (*compute)(const Inputs&);
-  Page (*results_page)(const Results&);
-  Page (*info_page)();
-  GraphicsPage (*graphics_page)(const Results&);
-  GammaWindowContent (*gamma_content)(const Results&, const Palette& colors);
+  std::function<Results(const Inputs&)> compute;
+  std::function<Page(const Results&)> results_page;
+  std::function<Page()> info_page;
+  std::function<GraphicsPage(const Results&)> graphics_page;
+  std::function<GammaWindowContent(const Results&, const GammaThemeColours&)> gamma_content;
 };
 
 template <typename Results>
@@ -26,12 +30,20 @@ class SectionWindow : public ModuleWindow {
 
   // Opens a further gamma analysis window on every call.
   void show_gamma_analysis() override {
-    run_reporting_errors([this] { open_gamma_window(this, functions_.gamma_content(compute_results(), *colors())); });
+    run_reporting_errors([this] {
+      const Palette& p = *colors();
+      const GammaThemeColours theme{palette_colour(p, "bg"), palette_colour(p, "text"), palette_colour(p, "subtext")};
+      open_gamma_window(this, functions_.gamma_content(compute_results(), theme));
+    });
   }
 
  protected:
-  SectionWindow(ModelKind kind, QWidget* dashboard, const SectionFunctions<Results>& functions)
-      : ModuleWindow(kind, dashboard), functions_(functions) {}
+  // Builds the frame and opens on the INFO page with the defaults.
+  SectionWindow(ModelKind kind, QWidget* dashboard, const SectionFunctions<Results>& functions,
+                const ModuleFrameLayout& layout)
+      : ModuleWindow(kind, dashboard), functions_(functions) {
+    open_with(layout);
+  }
 
   Page results_page() const override { return functions_.results_page(compute_results()); }
   Page info_page() const override { return functions_.info_page(); }

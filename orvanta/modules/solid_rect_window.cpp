@@ -4,15 +4,13 @@
 #include "orvanta/presentation/solid_rect_gamma.h"
 #include "orvanta/presentation/solid_rect_graphics.h"
 #include "orvanta/presentation/solid_rect_pages.h"
-#include "orvanta/presentation/speed_summary.h"
 
 namespace orvanta {
 namespace {
 
 const SectionFunctions<SolidRectResults> solid_rect_functions{
     compute_solid_rect, solid_rect_results_page, solid_rect_info_page,
-    [](const SolidRectResults& r) { return GraphicsPage{solid_rect_graphics(r), corrected_speed_summary(r)}; },
-    [](const SolidRectResults& r, const Palette&) { return solid_rect_gamma_content(r); }};
+    solid_rect_graphics_page, solid_rect_gamma_content};
 
 ModuleFrameLayout frame_layout() {
   ModuleFrameLayout frame;
@@ -23,7 +21,8 @@ ModuleFrameLayout frame_layout() {
   frame.panel_titles = PanelTitleAlign::Centre;
   frame.cards = {
       class_card(),
-      {"GEOMETRIJA KRILA", join_fields(planform_fields(), std::vector<FieldRow>{{"Relativna debljina hbar [-]", "kh"}})},
+      {"GEOMETRIJA KRILA",
+       join_fields(planform_fields(), std::vector<FieldRow>{{"Relativna debljina hbar [-]", "kh"}})},
       {"MATERIJAL / PUNI PRESEK", material_fields()},
       aerodynamics_card(),
       flight_conditions_card(),
@@ -34,8 +33,6 @@ ModuleFrameLayout frame_layout() {
 }  // namespace
 
 VDivSolidRectGUI::VDivSolidRectGUI(QWidget* dashboard)
-    : SectionWindow(ModelKind::SolidRect, dashboard, solid_rect_functions) {
-  open_with(frame_layout());
-}
+    : SectionWindow(ModelKind::SolidRect, dashboard, solid_rect_functions, frame_layout()) {}
 
 }  // namespace orvanta

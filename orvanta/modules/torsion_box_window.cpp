@@ -10,8 +10,7 @@ namespace {
 
 const SectionFunctions<TorsionBoxResults> torsion_box_functions{
     compute_torsion_box, torsion_box_results_page, torsion_box_info_page,
-    [](const TorsionBoxResults& r) { return GraphicsPage{torsion_box_graphics(r), torsion_box_graphics_lines(r)}; },
-    [](const TorsionBoxResults& r, const Palette&) { return torsion_box_gamma_content(r); }};
+    torsion_box_graphics_page, torsion_box_gamma_content};
 
 ModuleFrameLayout frame_layout() {
   ModuleFrameLayout frame;
@@ -31,8 +30,7 @@ ModuleFrameLayout frame_layout() {
 
 }  // namespace
 
-VDivGUI::VDivGUI(QWidget* dashboard) : SectionWindow(ModelKind::TorsionBox, dashboard, torsion_box_functions) {
-  open_with(frame_layout());
-}
+VDivGUI::VDivGUI(QWidget* dashboard)
+    : SectionWindow(ModelKind::TorsionBox, dashboard, torsion_box_functions, frame_layout()) {}
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 #include "orvanta/model/input_error.h"
 #include "orvanta/presentation/naca_sketch_parts.h"
 #include "orvanta/presentation/sketch_parts.h"
+#include "orvanta/presentation/speed_summary.h"
 
 // A\u0304 is Ā: the letter A with the combining macron.
 
@@ -58,13 +59,14 @@ drawing::Sketch full_naca_graphics(const FullNacaResults& r) {
   add_text(sketch, {945, 393},
            "Skala preseka: " + fixed(m.scale / r.l_char, 1) + " px/m  |  h/l = " + fixed(r.h_rel, 5), "#cbd5e1",
            ui_font(8));
-  add_text_list(sketch, {780, 440}, 28,
-                {"Rezultati:", "A\u0304 = " + fixed(r.Abar, 6), "h/c = " + fixed(r.h_rel, 5),
-                 "J_char = " + numtext::exponent(r.J_char, 4) + " m^4",
-                 "Cthetatheta = " + numtext::exponent(r.C_theta_theta, 3) + " N * m/rad",
-                 "V_D,korr = " + fixed(r.V_div_corr, 3) + " m/s", "m = " + fixed(r.mass_wing, 3) + " kg"},
-                "white");
+  std::vector<std::string> results = {"Rezultati:", "A\u0304 = " + fixed(r.Abar, 6), "h/c = " + fixed(r.h_rel, 5)};
+  for (std::string& line : stiffness_speed_mass_lines(r, " = ")) results.push_back(std::move(line));
+  add_text_list(sketch, {780, 440}, 28, results, "white");
   return sketch;
+}
+
+GraphicsPage full_naca_graphics_page(const FullNacaResults& r) {
+  return {full_naca_graphics(r), corrected_speed_summary(r)};
 }
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #pragma once
 // Graphics page of the solid NACA airfoil: planform and the true-scale contour.
 #include "orvanta/drawing/sketch.h"
+#include "orvanta/presentation/graphics_page.h"
 #include "orvanta/model/section_results.h"
 #include "orvanta/presentation/naca_section_mapping.h"
 
@@ -9,5 +10,8 @@ namespace orvanta {
 NacaSectionMapping full_naca_section_mapping(const FullNacaResults& r);
 
 drawing::Sketch full_naca_graphics(const FullNacaResults& r);
+
+// The drawing with the result lines printed under it.
+GraphicsPage full_naca_graphics_page(const FullNacaResults& r);
 
 }  // namespace orvanta

@@ -56,6 +56,13 @@ struct GammaPlot {
   std::string title;
 };
 
+// The owner window's palette colours a header may take (the dark palette by default).
+struct GammaThemeColours {
+  std::string bg = "#0f172a";
+  std::string text = "#f8fafc";
+  std::string subtext = "#dbeafe";
+};
+
 struct GammaWindowContent {
   std::string window_title;
   GammaBand header;

@@ -5,6 +5,7 @@
 #include "orvanta/model/input_error.h"
 #include "orvanta/presentation/naca_sketch_parts.h"
 #include "orvanta/presentation/sketch_parts.h"
+#include "orvanta/presentation/speed_summary.h"
 
 // A\u0304 is Ā: the letter A with the combining macron.
 
@@ -72,12 +73,14 @@ drawing::Sketch naca_box_graphics(const NacaBoxResults& r) {
            "x1/c=" + fixed(r.inputs.number("x_front"), 3) + ", x2/c=" + fixed(r.inputs.number("x_rear"), 3) +
                "  |  l_box,char=" + fixed(r.l_box_char, 3) + " m  |  A\u0304_cell=" + fixed(r.geom.Abar, 6),
            "#cbd5e1", ui_font(8));
-  add_text_list(sketch, {770, 475}, 28,
-                {"Rezultati:", "J_char=" + numtext::exponent(r.J_char, 4) + " m^4",
-                 "Cthetatheta=" + numtext::exponent(r.C_theta_theta, 3) + " N * m/rad",
-                 "V_D,korr=" + fixed(r.V_div_corr, 3) + " m/s", "m=" + fixed(r.mass_wing, 3) + " kg"},
-                "white");
+  std::vector<std::string> results = stiffness_speed_mass_lines(r, "=");
+  results.insert(results.begin(), "Rezultati:");
+  add_text_list(sketch, {770, 475}, 28, results, "white");
   return sketch;
+}
+
+GraphicsPage naca_box_graphics_page(const NacaBoxResults& r) {
+  return {naca_box_graphics(r), corrected_speed_summary(r)};
 }
 
 }  // namespace orvanta

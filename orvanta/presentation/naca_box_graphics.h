@@ -1,6 +1,7 @@
 #pragma once
 // Graphics page of the NACA torsion box: planform, whole contour and the cell between the spars.
 #include "orvanta/drawing/sketch.h"
+#include "orvanta/presentation/graphics_page.h"
 #include "orvanta/model/section_results.h"
 #include "orvanta/presentation/naca_section_mapping.h"
 
@@ -10,5 +11,8 @@ namespace orvanta {
 NacaSectionMapping naca_box_section_mapping(const NacaBoxResults& r);
 
 drawing::Sketch naca_box_graphics(const NacaBoxResults& r);
+
+// The drawing with the result lines printed under it.
+GraphicsPage naca_box_graphics_page(const NacaBoxResults& r);
 
 }  // namespace orvanta

@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-GammaWindowContent naca_gamma_content(const CommonResults& r, const NacaGammaColours& colours) {
+GammaWindowContent naca_gamma_content(const CommonResults& r, const GammaThemeColours& colours) {
   // The second line keeps the toolkit's default font.
   return class_gamma_content(r, "Graf analize uticaja gamma - aeroprofil", "Graf V_D(gamma) - aeroprofil",
                              "NACA " + r.inputs.text("naca_code"), {colours.bg, colours.text, colours.subtext});

@@ -134,6 +134,13 @@ void add_section_centres(Sketch& sketch, const SectionBox& box, double e_rel, do
   add_text(sketch, {x_sc, cy + 38}, "x_SC=x_AC+e * l", "#5eead4", ui_font(7, true));
 }
 
+std::vector<std::string> stiffness_speed_mass_lines(const CommonResults& r, const std::string& equals) {
+  return {"J_char" + equals + numtext::exponent(r.J_char, 4) + " m^4",
+          "Cthetatheta" + equals + numtext::exponent(r.C_theta_theta, 3) + " N * m/rad",
+          "V_D,korr" + equals + numtext::fixed(r.V_div_corr, 3) + " m/s",
+          "m" + equals + numtext::fixed(r.mass_wing, 3) + " kg"};
+}
+
 void add_text_list(Sketch& sketch, Point first, double step, const std::vector<std::string>& lines,
                    const std::string& colour) {
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -69,6 +69,10 @@ void add_section_dimensions(Sketch& sketch, const SectionBox& box, std::string w
 // AC at a quarter of the width and SC e_rel behind it, with the e * l arm under the box.
 void add_section_centres(Sketch& sketch, const SectionBox& box, double e_rel, double el);
 
+// "J_char", "Cthetatheta", "V_D,korr" and "m" with their values, for the
+// results list of a drawing; `equals` stands between name and value.
+std::vector<std::string> stiffness_speed_mass_lines(const CommonResults& r, const std::string& equals);
+
 // Lines anchored at their left middle, `step` apart, the first bold.
 void add_text_list(Sketch& sketch, Point first, double step, const std::vector<std::string>& lines,
                    const std::string& colour);

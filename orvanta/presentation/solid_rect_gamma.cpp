@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-GammaWindowContent solid_rect_gamma_content(const SolidRectResults& r) {
+GammaWindowContent solid_rect_gamma_content(const SolidRectResults& r, const GammaThemeColours&) {
   // This window registers no label style of its own: the header keeps the
   // toolkit's default look, dark text on the theme's frame colour.
   return class_gamma_content(r, "Graf analize uticaja gamma - puni pravougaoni presek",

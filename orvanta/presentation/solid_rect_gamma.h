@@ -5,6 +5,7 @@
 
 namespace orvanta {
 
-GammaWindowContent solid_rect_gamma_content(const SolidRectResults& r);
+// The header keeps the toolkit's default look; the theme is not used.
+GammaWindowContent solid_rect_gamma_content(const SolidRectResults& r, const GammaThemeColours& theme = {});
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 #include "common/numtext/numtext.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/presentation/sketch_parts.h"
+#include "orvanta/presentation/speed_summary.h"
 
 namespace orvanta {
 namespace {
@@ -57,12 +58,14 @@ drawing::Sketch solid_rect_graphics(const SolidRectResults& r) {
   add_text(sketch, {945, 390}, "Skala preseka: " + fixed(scale, 1) + " px/m  |  h/l = " + fixed(r.h_char / r.l_char, 4),
            "#94a3b8", ui_font(8));
 
-  add_text_list(sketch, {830, 440}, 28,
-                {"Rezultati:", "J_char=" + numtext::exponent(r.J_char, 4) + " m^4",
-                 "Cthetatheta=" + numtext::exponent(r.C_theta_theta, 3) + " N * m/rad",
-                 "V_D,korr=" + fixed(r.V_div_corr, 3) + " m/s", "m=" + fixed(r.mass_wing, 3) + " kg"},
-                dimension_colour);
+  std::vector<std::string> results = stiffness_speed_mass_lines(r, "=");
+  results.insert(results.begin(), "Rezultati:");
+  add_text_list(sketch, {830, 440}, 28, results, dimension_colour);
   return sketch;
+}
+
+GraphicsPage solid_rect_graphics_page(const SolidRectResults& r) {
+  return {solid_rect_graphics(r), corrected_speed_summary(r)};
 }
 
 }  // namespace orvanta

@@ -59,7 +59,7 @@ GammaPlot plot(const TorsionBoxResults& r) {
 
 }  // namespace
 
-GammaWindowContent torsion_box_gamma_content(const TorsionBoxResults& r) {
+GammaWindowContent torsion_box_gamma_content(const TorsionBoxResults& r, const GammaThemeColours&) {
   GammaWindowContent content;
   content.window_title = "Graf analize uticaja gamma na brzinu divergencije";
   content.header = header(r);

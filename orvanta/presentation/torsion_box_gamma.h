@@ -5,6 +5,7 @@
 
 namespace orvanta {
 
-GammaWindowContent torsion_box_gamma_content(const TorsionBoxResults& r);
+// The bands use the module windows' label style; the theme is not used.
+GammaWindowContent torsion_box_gamma_content(const TorsionBoxResults& r, const GammaThemeColours& theme = {});
 
 }  // namespace orvanta

@@ -165,4 +165,8 @@ Page torsion_box_graphics_lines(const TorsionBoxResults& r) {
   };
 }
 
+GraphicsPage torsion_box_graphics_page(const TorsionBoxResults& r) {
+  return {torsion_box_graphics(r), torsion_box_graphics_lines(r)};
+}
+
 }  // namespace orvanta

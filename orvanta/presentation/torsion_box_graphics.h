@@ -2,6 +2,7 @@
 // Graphics page of the torsion box: the wing planform with its characteristic
 // section and the box cross-section there, drawn to true proportion.
 #include "orvanta/drawing/sketch.h"
+#include "orvanta/presentation/graphics_page.h"
 #include "orvanta/model/section_results.h"
 #include "orvanta/presentation/page.h"
 
@@ -18,5 +19,8 @@ drawing::Sketch torsion_box_graphics(const TorsionBoxResults& r);
 
 // The result lines printed under the drawing.
 Page torsion_box_graphics_lines(const TorsionBoxResults& r);
+
+// The drawing with the result lines printed under it.
+GraphicsPage torsion_box_graphics_page(const TorsionBoxResults& r);
 
 }  // namespace orvanta

@@ -128,6 +128,9 @@ TEST_F(NavigationToolbarTest, SaveWritesAPngThroughTheDialogSeam) {
   toolbar->set_save_resolution(200.0);
   dialogs->file_answers.push_back(dir.filePath("figure"));
   trigger("save");
+  // The dialog knows the suffix before it asks about overwriting "figure.png".
+  ASSERT_EQ(dialogs->file_requests.size(), 1u);
+  EXPECT_EQ(dialogs->file_requests[0].default_suffix, "png");
   const QImage image(dir.filePath("figure.png"));
   EXPECT_EQ(image.size(), figure->size() * 2);
   EXPECT_TRUE(dialogs->boxes.empty());

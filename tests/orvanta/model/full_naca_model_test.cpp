@@ -34,6 +34,10 @@ TEST(FullNacaModel, DefaultWingGivesTheDocumentedStepsSpeedsAndMass) {
   EXPECT_QUOTED(r.rect_factor, "0.29560149");
   EXPECT_QUOTED(r.J_coeff, "0.0003595741");
   EXPECT_QUOTED(r.l_char, "0.59");
+  EXPECT_QUOTED(r.A_char, "0.02864057");
+  EXPECT_QUOTED(r.h_char, "0.07173879");
+  EXPECT_DOUBLE_EQ(r.b_eff_char, r.b_eff_rel * r.l_char);
+  EXPECT_QUOTED(r.J_char, "4.3570890549e-05");
   EXPECT_QUOTED(r.integral_value, "45052.096393");
   EXPECT_QUOTED(r.C_theta_theta, "614621.787");
   EXPECT_QUOTED(r.V_div, "468.196");

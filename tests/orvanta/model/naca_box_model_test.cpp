@@ -37,6 +37,9 @@ TEST(NacaBoxModel, DefaultWingGivesTheDocumentedStepsSpeedsAndWallMass) {
   EXPECT_DOUBLE_EQ(r.box_ratio, 0.5);
   EXPECT_QUOTED(r.l_char, "0.59");
   EXPECT_QUOTED(r.l_box_char, "0.295");
+  // The cell scales with the chord: its torsion constant with l^3, its height with l.
+  EXPECT_DOUBLE_EQ(r.J_char, r.J_coeff * 0.59 * 0.59 * 0.59);
+  EXPECT_DOUBLE_EQ(r.h_char, r.geom.h_rel * 0.59);
   EXPECT_QUOTED(r.integral_value, "10.918648");
   EXPECT_QUOTED(r.C_theta_theta, "25431.524");
   EXPECT_QUOTED(r.V_div, "95.238");

@@ -28,6 +28,9 @@ TEST(SolidRectModel, DefaultWingGivesTheDocumentedStepsSpeedsAndMass) {
   EXPECT_QUOTED(r.l_char, "0.59");
   EXPECT_QUOTED(r.rect_factor, "0.30813377");
   EXPECT_QUOTED(r.J_coeff, "0.0005324552");
+  // Height and torsion constant at the characteristic section: hbar * l, J_coeff * l^4.
+  EXPECT_DOUBLE_EQ(r.h_char, 0.12 * 0.59);
+  EXPECT_DOUBLE_EQ(r.J_char, r.J_coeff * 0.59 * 0.59 * 0.59 * 0.59);
   EXPECT_QUOTED(r.integral_value, "30424.283601");
   EXPECT_QUOTED(r.C_theta_theta, "910128.250");
   EXPECT_QUOTED(r.dCz_dalpha, "4.774648");

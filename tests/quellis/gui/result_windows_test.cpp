@@ -64,6 +64,8 @@ TEST_F(ResultWindowsTest, CsvExportAddsTheExtensionAndReplacesAnExistingFile) {
   old.close();
   dialogs->file_answers.push_back(dir.filePath("twist"));
   table.export_csv();
+  ASSERT_EQ(dialogs->file_requests.size(), 1u);
+  EXPECT_EQ(dialogs->file_requests[0].default_suffix, "csv");
   EXPECT_TRUE(read(path).startsWith("\xEF\xBB\xBFSpeed [m/s]"));
 }
 
