@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include "orvanta/app/dashboard_gui.h"
+#include "orvanta/app/feature_commands.h"
 #include "orvanta/shell/font_substitution.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   orvanta::install_font_substitutions();
+  orvanta::register_feature_commands();
   QWidget* dashboard = orvanta::create_main_window();
   dashboard->show();
   return QApplication::exec();

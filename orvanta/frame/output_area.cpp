@@ -96,7 +96,7 @@ void OutputArea::scroll_to_top() {
 }
 
 void OutputArea::wheelEvent(QWheelEvent* event) {
-  const int units = wheel_scroll_units(event->angleDelta().y());
+  const int units = wheel_.add(event->angleDelta().y());
   if (units != 0) {
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(bar->value() + units * wheel_scroll_step(viewport()->height()));

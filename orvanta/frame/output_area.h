@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include "orvanta/drawing/sketch.h"
+#include "orvanta/frame/wheel_scroll.h"
 #include "orvanta/presentation/output_colours.h"
 #include "orvanta/presentation/output_item.h"
 #include "orvanta/presentation/page.h"
@@ -44,6 +45,7 @@ class OutputArea : public QScrollArea {
   QWidget* frame_ = nullptr;
   QVBoxLayout* frame_layout_ = nullptr;
   std::vector<OutputItem> items_;
+  WheelAccumulator wheel_;
 };
 
 }  // namespace orvanta

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "orvanta/app/dashboard_gui.h"
+#include "orvanta/app/feature_commands.h"
 #include "orvanta/shell/font_substitution.h"
 #include "orvanta/drawing/sketch_painter.h"
 #include "orvanta/model/read_inputs.h"
@@ -72,6 +73,7 @@ bool press(QWidget* window, const QString& text) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   orvanta::install_font_substitutions();
+  orvanta::register_feature_commands();
   const QStringList args = QApplication::arguments();
   if (args.size() < 2) {
     std::fprintf(stderr, "usage: orvanta_readme_screenshots <output dir> [--review]\n");

@@ -194,7 +194,7 @@ TEST(SolidRectWindow, OpensOnInfoWithDefaults) {
   EXPECT_EQ(solid->entries().size(), 12u);
 }
 
-TEST(SolidRectWindow, WheelOverTheOutputScrollsWholeNotches) {
+TEST(SolidRectWindow, WheelOverTheOutputScrollsWholeUnits) {
   auto solid = open<VDivSolidRectGUI>();
   solid->resize(1400, 700);
   solid->showNormal();
@@ -211,7 +211,9 @@ TEST(SolidRectWindow, WheelOverTheOutputScrollsWholeNotches) {
   };
   wheel(-120);
   EXPECT_EQ(bar->value(), step);
-  wheel(-100);  // less than a notch
+  wheel(-100);  // less than a notch waits
+  EXPECT_EQ(bar->value(), step);
+  wheel(100);  // and is taken back
   EXPECT_EQ(bar->value(), step);
   wheel(120);
   EXPECT_EQ(bar->value(), 0);

@@ -161,7 +161,7 @@ TEST_F(TorsionBoxWindow, ModuleWindowsCloseWithTheirDashboard) {
   EXPECT_TRUE(module.isNull());
 }
 
-TEST_F(TorsionBoxWindow, WheelScrollsWholeNotchesOfATenthOfTheVisibleHeight) {
+TEST_F(TorsionBoxWindow, WheelScrollsATenthOfTheVisibleHeightPerNotchAndAddsUpSmallDeltas) {
   window_->resize(1400, 700);
   window_->showNormal();
   press("🧮 Izračunaj");
@@ -179,10 +179,12 @@ TEST_F(TorsionBoxWindow, WheelScrollsWholeNotchesOfATenthOfTheVisibleHeight) {
   EXPECT_EQ(bar->value(), step);
   wheel(-240);
   EXPECT_EQ(bar->value(), 3 * step);
-  wheel(60);  // less than a notch
+  wheel(60);  // less than a notch waits for more
   EXPECT_EQ(bar->value(), 3 * step);
-  wheel(120);
+  wheel(60);  // two halves make one notch
   EXPECT_EQ(bar->value(), 2 * step);
+  for (int i = 0; i < 4; ++i) wheel(-30);  // a touch pad's small deltas add up
+  EXPECT_EQ(bar->value(), 3 * step);
 }
 
 TEST_F(TorsionBoxWindow, OutputFrameIsExactlyAsWideAsTheVisibleSurface) {

@@ -1,0 +1,9 @@
+#include "orvanta/app/feature_commands.h"
+
+namespace orvanta {
+
+void register_feature_commands() {
+  // Each feature adds one line here: its own register_..._commands().
+}
+
+}  // namespace orvanta
