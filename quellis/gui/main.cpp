@@ -1,5 +1,6 @@
 // Quellis: "--self-test" anywhere on the command line runs the numerical
 // self-test on the console without touching the GUI; otherwise the main window opens.
+#include <cstdio>
 #include <iostream>
 #include <string_view>
 
@@ -8,7 +9,16 @@
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--self-test") return quellis::run_self_test(std::cout, std::cerr);
+    if (std::string_view(argv[i]) == "--self-test") {
+      const int status = quellis::run_self_test(std::cout, std::cerr);
+      // A report that never reached its reader is a failure, not a pass.
+      std::cout.flush();
+      if (!std::cout || std::fflush(stdout) != 0) {
+        std::cerr << "quellis: the self-test report could not be written to standard output.\n";
+        return 1;
+      }
+      return status;
+    }
   }
   return quellis::start_gui(argc, argv);
 }

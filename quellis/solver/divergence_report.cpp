@@ -69,9 +69,7 @@ DivergenceAnalysis analyse_divergence(const WingParameters& p) {
     analysis.convergence = convergence_study(p, 6);
     analysis.report_lines = divergence_report_lines(p, result, analysis.convergence);
     analysis.result = std::move(result);
-  } catch (const InputError& error) {
-    analysis.error = error.what();
-  } catch (const LinAlgError& error) {
+  } catch (const SolverError& error) {
     analysis.error = error.what();
   }
   if (!analysis.ok()) {

@@ -33,11 +33,19 @@ void check_not_singular(const Eigen::MatrixXd& K, const Eigen::MatrixXd& Ks, dou
   }
 }
 
+// Inputs so large that the load or the twist leave the range of double.
+void require_no_overflow(bool finite) {
+  if (!finite) {
+    throw LinAlgError("The twist values overflow the number range (not finite); check Cmac, e and the speed.");
+  }
+}
+
 Eigen::VectorXd solve(const Eigen::MatrixXd& K, const Eigen::VectorXd& rhs) {
+  require_no_overflow(rhs.allFinite());
   const Eigen::FullPivLU<Eigen::MatrixXd> lu(K);
   if (!lu.isInvertible()) throw LinAlgError("Singular matrix in the twist solution.");
   const Eigen::VectorXd a = lu.solve(rhs);
-  if (!a.allFinite()) throw LinAlgError("Singular matrix in the twist solution.");
+  require_no_overflow(a.allFinite());
   return a;
 }
 
@@ -54,7 +62,10 @@ TwistDistribution twist_distribution(const WingParameters& p, const GalerkinMatr
   TwistDistribution result;
   result.stations = span_stations(p.L, n_points);
   result.twist = basis_series(p, a, result.stations);
-  for (double& value : result.twist) value *= 180.0 / std::numbers::pi;
+  for (double& value : result.twist) {
+    value *= 180.0 / std::numbers::pi;
+    require_no_overflow(std::isfinite(value));
+  }
   return result;
 }
 

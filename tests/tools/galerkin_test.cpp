@@ -138,7 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{{"e=1.5"}, 1, "Relativni ekscentricitet e mora biti izmedju -1 i 1.\n"},
         FailingRun{{"t=abc"}, 1, "Vrednost polja t nije broj: 'abc'.\n"},
         FailingRun{{"--twist", "-1"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
-        FailingRun{{"--twist", "inf", "--json"}, 1, "Brzina V mora biti konacna i nenegativna.\n"}));
+        FailingRun{{"--twist", "inf", "--json"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
+        // A real divergence pressure whose speed leaves the number range names the density.
+        FailingRun{{"rho=1e-320"}, 1, "Brzina divergencije V_D nije konacan broj za rho = 9.99989e-321"},
+        FailingRun{{"rho=1e-320", "--json"}, 1, "Brzina divergencije V_D nije konacan broj"},
+        // Overflow in the twist is said as such, not as a singular matrix.
+        FailingRun{{"Cmac=1e308", "--twist", "100"}, 1, "The twist values overflow the number range"}));
+
+TEST(WingdivGalerkin, AFailedWriteIsAnErrorNotASuccess) {
+  const GalerkinRun run = wingdiv_test::run_wingdiv("galerkin", {"--json"}, wingdiv_test::Output::DeviceFull);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
+}
 
 TEST(WingdivGalerkin, TwistAtTheDivergenceSpeedIsTheNearSingularError) {
   const GalerkinRun first = run_galerkin({"M=1", "--json"});

@@ -47,6 +47,7 @@ TEST(WingdivSection, TextListsKeysAndTakesTheClassOption) {
 }
 
 TEST(WingdivSection, InputErrorsGiveTheSerbianMessageAndExitOne) {
+  const std::string family = "Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\".";
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -58,11 +59,41 @@ TEST(WingdivSection, InputErrorsGiveTheSerbianMessageAndExitOne) {
            Case{{"naca_box", "cz=0"},
                 "Deljenje nulom u relaciji divergencije: imenilac rho * dC_z/dalpha * S * e * l jednak je nuli "
                 "(proveri C_z)."},
+           // Only the offered families; a family typed otherwise is not silently taken as "NACA 5".
+           Case{{"full_naca", "naca_family=NACA4"}, family},
+           Case{{"naca_box", "--json", "naca_family=NACA 4\nV_div = 1.0"}, family},
        }) {
     const SectionRun run = run_section(c.args);
     EXPECT_EQ(run.exit_code, 1) << c.args[0];
     EXPECT_EQ(run.out, "") << c.args[0];
     EXPECT_EQ(run.err, c.message + "\n");
+  }
+}
+
+TEST(WingdivSection, FamilyWithSurroundingBlanksIsTheOfferedFamily) {
+  const SectionRun padded = run_section({"full_naca", "--json", "naca_family=  NACA 4 ", "naca_code=0012"});
+  const SectionRun exact = run_section({"full_naca", "--json", "naca_family=NACA 4", "naca_code=0012"});
+  ASSERT_EQ(padded.exit_code, 0) << padded.err;
+  EXPECT_EQ(padded.out, exact.out);
+}
+
+TEST(WingdivSection, TextThatIsNotUtf8IsRefusedWithoutASignal) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"full_naca", "naca_family=\xff", "--json"},
+        std::vector<std::string>{"torsion_box", "--class", "GA \xc3\x28"}, std::vector<std::string>{"\xed\xa0\x80"}}) {
+    const SectionRun run = run_section(args);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("not valid UTF-8"), std::string::npos) << run.err;
+  }
+}
+
+TEST(WingdivSection, AFailedWriteIsAnErrorNotASuccess) {
+  for (const auto output : {wingdiv_test::Output::DeviceFull, wingdiv_test::Output::Closed}) {
+    const SectionRun run = wingdiv_test::run_wingdiv("section", {"torsion_box", "--json"}, output);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
   }
 }
 

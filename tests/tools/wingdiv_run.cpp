@@ -1,5 +1,6 @@
 #include "tests/tools/wingdiv_run.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ int make_temp_file(std::string& path) {
 
 }  // namespace
 
-WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string>& args) {
+WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string>& args, Output output) {
   std::string out_path, err_path;
   const int out_fd = make_temp_file(out_path);
   const int err_fd = make_temp_file(err_path);
@@ -38,7 +39,14 @@ WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string
   argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(out_fd, STDOUT_FILENO);
+    if (output == Output::DeviceFull) {
+      const int full = open("/dev/full", O_WRONLY);
+      dup2(full, STDOUT_FILENO);
+    } else if (output == Output::Closed) {
+      close(STDOUT_FILENO);
+    } else {
+      dup2(out_fd, STDOUT_FILENO);
+    }
     dup2(err_fd, STDERR_FILENO);
     execv(argv[0], argv.data());
     _exit(127);
@@ -47,7 +55,8 @@ WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string
   waitpid(pid, &status, 0);
   close(out_fd);
   close(err_fd);
-  WingdivRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_whole(out_path), read_whole(err_path)};
+  WingdivRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0,
+                 read_whole(out_path), read_whole(err_path)};
   std::remove(out_path.c_str());
   std::remove(err_path.c_str());
   return run;

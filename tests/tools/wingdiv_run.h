@@ -6,12 +6,17 @@
 namespace wingdiv_test {
 
 struct WingdivRun {
-  int exit_code = -1;
+  int exit_code = -1;  // -1 when a signal ended the process
+  int signal = 0;
   std::string out;
   std::string err;
 };
 
+// Where the program's standard output goes.
+enum class Output { Captured, DeviceFull, Closed };
+
 // `wingdiv COMMAND ARGS...`
-WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string>& args);
+WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string>& args,
+                       Output output = Output::Captured);
 
 }  // namespace wingdiv_test

@@ -11,6 +11,7 @@
 #include "quellis/solver/parameter_fields.h"
 #include "quellis/solver/twist_distribution.h"
 #include "tools/wingdiv/commands.h"
+#include "tools/wingdiv/console.h"
 #include "tools/wingdiv/galerkin_output.h"
 
 namespace wingdiv {
@@ -123,8 +124,7 @@ int run_galerkin(const std::vector<std::string>& args) {
     std::cerr << error.what() << "\n";
     return 1;
   }
-  std::cout << output;
-  return 0;
+  return write_output(output);
 }
 
 }  // namespace wingdiv

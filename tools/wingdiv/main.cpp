@@ -1,8 +1,10 @@
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/wingdiv/commands.h"
+#include "tools/wingdiv/console.h"
 
 namespace {
 
@@ -12,12 +14,16 @@ void print_usage() {
                "MODEL: torsion_box | solid_rect | full_naca | naca_box\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   if (argc < 2) {
     print_usage();
     return 2;
+  }
+  for (int i = 1; i < argc; ++i) {
+    if (!wingdiv::is_valid_utf8(argv[i])) {
+      std::cerr << "wingdiv: argument " << i << " is not valid UTF-8 text.\n";
+      return 1;
+    }
   }
   const std::string command = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
@@ -25,4 +31,18 @@ int main(int argc, char** argv) {
   if (command == "galerkin") return wingdiv::run_galerkin(args);
   print_usage();
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever escapes a command ends as an error exit with a message, never as a signal.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "wingdiv: " << error.what() << "\n";
+  } catch (...) {
+    std::cerr << "wingdiv: unexpected failure.\n";
+  }
+  return 1;
 }

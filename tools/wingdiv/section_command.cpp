@@ -5,9 +5,11 @@
 
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/input_fields.h"
+#include "orvanta/model/naca_designation.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/model/section_model.h"
 #include "tools/wingdiv/commands.h"
+#include "tools/wingdiv/console.h"
 #include "tools/wingdiv/section_output.h"
 
 namespace wingdiv {
@@ -74,6 +76,24 @@ SectionRequest parse_request(const std::vector<std::string>& args) {
   return request;
 }
 
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The windows offer the two families only; any other text would silently be
+// computed with the 5-digit law, so the calculator refuses it too.
+void require_offered_family(SectionRequest& request) {
+  const auto typed = request.typed.find("naca_family");
+  if (typed == request.typed.end()) return;
+  typed->second = trimmed(typed->second);
+  for (std::string_view offered : orvanta::naca_families) {
+    if (typed->second == offered) return;
+  }
+  throw orvanta::InputError("Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\".");
+}
+
 }  // namespace
 
 int run_section(const std::vector<std::string>& args) {
@@ -87,6 +107,7 @@ int run_section(const std::vector<std::string>& args) {
   }
   std::string output;
   try {
+    require_offered_family(request);
     const orvanta::Inputs inputs =
         orvanta::read_inputs(request.kind, orvanta::field_texts(request.kind, request.typed));
     const orvanta::AnyResults results = orvanta::compute_section(request.kind, inputs);
@@ -95,8 +116,7 @@ int run_section(const std::vector<std::string>& args) {
     std::cerr << error.what() << "\n";
     return 1;
   }
-  std::cout << output;
-  return 0;
+  return write_output(output);
 }
 
 }  // namespace wingdiv

@@ -39,3 +39,10 @@ endforeach()
 if(NOT out MATCHES "\n$")
   message(FATAL_ERROR "standard output does not end with a line break")
 endif()
+
+# A report that cannot be written (a full disk) is a failure, not a pass.
+execute_process(COMMAND ${QUELLIS_EXE} --self-test
+                RESULT_VARIABLE full_status OUTPUT_FILE /dev/full ERROR_VARIABLE full_err)
+if(NOT full_status EQUAL 1 OR NOT full_err MATCHES "could not be written")
+  message(FATAL_ERROR "quellis --self-test > /dev/full ended with status ${full_status}: ${full_err}")
+endif()
