@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QEvent>
 #include <QPalette>
+#include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 #include "orvanta/shell/window_placement.h"
@@ -11,15 +13,19 @@ namespace orvanta {
 
 namespace {
 
-// Raises and activates its window when it is first shown.
-class FocusOnFirstShow final : public QObject {
+// On its first show a window becomes transient for its owner's window (so a
+// window manager keeps it above the owner, X11 and Wayland alike) and takes
+// the focus. The Show event comes after the native window exists and before
+// it is mapped, so the hint is there when the window manager first sees it.
+class TransientOnFirstShow final : public QObject {
  public:
-  using QObject::QObject;
+  TransientOnFirstShow(QWidget* window, QWidget* owner) : QObject(window), owner_(owner) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       auto* window = static_cast<QWidget*>(watched);
+      make_transient(window);
       window->raise();
       window->activateWindow();
       window->removeEventFilter(this);
@@ -27,6 +33,16 @@ class FocusOnFirstShow final : public QObject {
     }
     return false;
   }
+
+ private:
+  void make_transient(QWidget* window) const {
+    if (!owner_ || !window->windowHandle()) return;
+    QWidget* owner_window = owner_->window();
+    owner_window->winId();  // the owner's native window, also while it is hidden
+    window->windowHandle()->setTransientParent(owner_window->windowHandle());
+  }
+
+  QPointer<QWidget> owner_;
 };
 
 void apply_background(QWidget* window, const Palette& palette, const std::string& bg_key) {
@@ -55,8 +71,11 @@ QWidget* managed_toplevel(const Owner& owner, const QString& title, const Toplev
   QWidget* parent = _wm_parent(owner);
   const Palette palette = _wm_colors(owner);
 
-  // A child top-level window is transient for its parent and dies with it.
-  auto* window = new QWidget(parent, Qt::Window);
+  // A child top-level window dies with its parent. X11 window managers see
+  // the transient hint only on dialog-type windows, so the window is one, with
+  // the usual title-bar buttons of a main window.
+  auto* window = new QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
   if (auto size = parse_geometry(options.geometry)) window->resize(*size);
@@ -69,7 +88,7 @@ QWidget* managed_toplevel(const Owner& owner, const QString& title, const Toplev
     _center_window(window);
   }
   if (options.modal) window->setWindowModality(Qt::ApplicationModal);
-  window->installEventFilter(new FocusOnFirstShow(window));
+  window->installEventFilter(new TransientOnFirstShow(window, parent));
   return window;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -193,12 +194,17 @@ TEST(ManagedToplevel, BackgroundFromTheBgKeyWithFallbackToBg) {
   EXPECT_EQ(background(managed_toplevel(Owner(owner), "c")), "#222222");
 }
 
-TEST(ManagedToplevel, ShownWindowTakesTheFocusAndClosesWithItsOwner) {
+TEST(ManagedToplevel, ShownWindowIsTransientForItsOwnerTakesTheFocusAndClosesWithIt) {
   auto* owner = new QWidget;
   owner->show();
   QPointer<QWidget> window = managed_toplevel(owner, "Fokus", {.geometry = "300x200"});
   window->show();
   QApplication::processEvents();
+  ASSERT_NE(window->windowHandle(), nullptr);
+  EXPECT_EQ(window->windowHandle()->transientParent(), owner->windowHandle());
+  // Only a dialog-type window carries the transient hint to an X11 window manager.
+  EXPECT_EQ(window->windowType(), Qt::Dialog);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(QApplication::activeWindow(), window.data());
   delete owner;
   EXPECT_TRUE(window.isNull());
