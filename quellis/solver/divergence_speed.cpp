@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/numtext/numtext.h"
+#include "quellis/solver/divergence_pressure.h"
 #include "quellis/solver/errors.h"
 
 namespace quellis {
@@ -61,14 +61,8 @@ DivergenceResult divergence_speed(const WingParameters& p, const GalerkinMatrice
   result.matrices = m;
   if (mu <= 10.0 * std::numeric_limits<double>::epsilon() * scale) return result;  // no divergence
 
-  if (!(p.rho > 0.0)) throw InputError("Parametar rho mora biti pozitivan.");
   result.q_D = 1.0 / mu;
-  result.V_D = std::sqrt(2.0 * result.q_D / p.rho);
-  if (!std::isfinite(result.q_D) || !std::isfinite(result.V_D)) {
-    // A real divergence pressure, but the density is so small that V_D leaves the number range.
-    throw InputError("Brzina divergencije V_D nije konacan broj za rho = " + numtext::general(p.rho, 6) +
-                     " kg/m3; gustina vazduha je premala.");
-  }
+  result.V_D = divergence_speed_of_pressure(result.q_D, p.rho);
   const Eigen::VectorXd z = eig.eigenvectors().col(top);
   const Eigen::VectorXd a = r.Lc.transpose().triangularView<Eigen::Upper>().solve(z);
   result.mode_coeff = normalized_mode(a);

@@ -1,0 +1,21 @@
+#include "quellis/solver/divergence_pressure.h"
+
+#include <cmath>
+
+#include "common/numtext/numtext.h"
+#include "quellis/solver/errors.h"
+
+namespace quellis {
+
+double divergence_speed_of_pressure(double q_D, double rho) {
+  if (!(rho > 0.0)) throw InputError("Parametar rho mora biti pozitivan.");
+  const double V_D = std::sqrt(2.0 * q_D / rho);
+  if (!std::isfinite(V_D)) {
+    // A real divergence pressure, but the density is so small that V_D leaves the number range.
+    throw InputError("Brzina divergencije V_D nije konacan broj za rho = " + numtext::general(rho, 6) +
+                     " kg/m3; gustina vazduha je premala.");
+  }
+  return V_D;
+}
+
+}  // namespace quellis
