@@ -12,7 +12,9 @@
 #include "orvanta/app/dashboard_style.h"
 #include "orvanta/shell/window_placement.h"
 #include "orvanta/drawing/sketch_view.h"
+#include "orvanta/materials/material_database_gui.h"
 #include "orvanta/modules/module_factory.h"
+#include "orvanta/theory/program_info_gui.h"
 
 namespace orvanta {
 
@@ -24,26 +26,25 @@ struct ModelCard {
   const char* button;
   QWidget* (DashboardGUI::*command)();
   const char* sketch_key;
-  bool available;  // the material database window comes later
 };
 
 const ModelCard kModelCards[] = {
     {"Tankozidna Torziona kutija",
      "Model sa četiri nezavisne debljine zidova: prednji zid, gornja oplata, zadnji zid i donja oplata.",
-     "Pokreni model Torzione kutije", &DashboardGUI::open_torsionbox, "box", true},
+     "Pokreni model Torzione kutije", &DashboardGUI::open_torsionbox, "box"},
     {"Puni pravougaoni presek",
      "Idealizovani puni presek sa Saint-Venantovom aproksimacijom torzione konstante pravougaonika.",
-     "Pokreni puni presek", &DashboardGUI::open_solid, "solid", true},
+     "Pokreni puni presek", &DashboardGUI::open_solid, "solid"},
     {"Aeroprofil NACA 4/5",
      "Zatvorena tankozidna kontura celog aeroprofila. Gornja i donja oplata dobijaju se iz NACA koordinata.",
-     "Pokreni aeroprofil", &DashboardGUI::open_airfoil, "airfoil", true},
+     "Pokreni aeroprofil", &DashboardGUI::open_airfoil, "airfoil"},
     {"Torziona kutija u NACA aeroprofilu",
      "Realističniji krilni presek: prednji i zadnji zid formiraju zatvorenu Torzionu kutiju, a gornja i donja oplata "
      "prate NACA profil.",
-     "Pokreni NACA Torzionu kutiju", &DashboardGUI::open_airfoil_box, "airfoil_box", true},
+     "Pokreni NACA Torzionu kutiju", &DashboardGUI::open_airfoil_box, "airfoil_box"},
     {"Baza materijala",
      "Pregled tipičnih vrednosti za metale, kompozite, vlakna, matrice i polimere za preliminarne proračune.",
-     "Otvori bazu materijala", &DashboardGUI::open_materials, "materials", false},
+     "Otvori bazu materijala", &DashboardGUI::open_materials, "materials"},
 };
 
 void fill_background(QWidget* widget, const QString& colour) {
@@ -91,7 +92,6 @@ QWidget* DashboardGUI::make_header(QWidget* parent) {
   buttons->setContentsMargins(0, 18, 0, 4);
   buttons->setSpacing(8);
   QPushButton* info = make_dashboard_button("INFO", band);
-  info->setEnabled(false);  // the theory window comes later
   connect(info, &QPushButton::clicked, this, &DashboardGUI::open_program_info);
   QPushButton* about = make_dashboard_button("ABOUT", band);
   connect(about, &QPushButton::clicked, this, &DashboardGUI::open_about);
@@ -137,7 +137,6 @@ QWidget* DashboardGUI::make_content(QWidget* parent) {
     const auto command = card.command;
     add_model_card(cards, row, 0, QString::fromUtf8(card.title), QString::fromUtf8(card.description),
                    QString::fromUtf8(card.button), [this, command] { return (this->*command)(); }, card.sketch_key);
-    button(QString::fromUtf8(card.button))->setEnabled(card.available);
     ++row;
   }
   layout->addLayout(cards);
@@ -186,9 +185,8 @@ QWidget* DashboardGUI::open_solid() { return open_module_window("solid", root_);
 QWidget* DashboardGUI::open_airfoil() { return open_module_window("airfoil", root_); }
 QWidget* DashboardGUI::open_airfoil_box() { return open_module_window("airfoil_box", root_); }
 
-// The material database and the theory window are not part of the program yet.
-QWidget* DashboardGUI::open_materials() { return nullptr; }
-QWidget* DashboardGUI::open_program_info() { return nullptr; }
+QWidget* DashboardGUI::open_materials() { return open_material_database(*this); }
+QWidget* DashboardGUI::open_program_info() { return open_theory_window(*this); }
 
 QWidget* DashboardGUI::open_about() { return open_about_dialog(*this); }
 

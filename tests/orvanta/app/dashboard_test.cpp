@@ -81,18 +81,32 @@ TEST_F(DashboardTest, FiveCardSketchesInCardOrder) {
   }
 }
 
-TEST_F(DashboardTest, LaterFeaturesArePresentButDisabled) {
-  for (const char* text : {"INFO", "Otvori bazu materijala"}) {
-    QPushButton* button = dashboard->button(text);
-    ASSERT_NE(button, nullptr) << text;
-    EXPECT_FALSE(button->isEnabled()) << text;
-  }
-  for (const char* text : {"ABOUT", "EXIT", "Pokreni model Torzione kutije", "Pokreni puni presek",
-                           "Pokreni aeroprofil", "Pokreni NACA Torzionu kutiju"}) {
+TEST_F(DashboardTest, EveryDashboardButtonIsEnabled) {
+  for (const char* text : {"INFO", "ABOUT", "EXIT", "Pokreni model Torzione kutije", "Pokreni puni presek",
+                           "Pokreni aeroprofil", "Pokreni NACA Torzionu kutiju", "Otvori bazu materijala"}) {
     QPushButton* button = dashboard->button(text);
     ASSERT_NE(button, nullptr) << text;
     EXPECT_TRUE(button->isEnabled()) << text;
   }
+}
+
+TEST_F(DashboardTest, MaterialsAndInfoOpenWindowsOwnedByTheDashboard) {
+  dashboard->button("Otvori bazu materijala")->click();
+  dashboard->button("INFO")->click();
+  dashboard->button("INFO")->click();
+  QStringList titles;
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* window : owned_windows(root)) {
+    titles << window->windowTitle();
+    windows << window;
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+  }
+  EXPECT_EQ(titles, QStringList({"Baza materijala", "INFO - teorija i jednačine proračuna brzine divergencije",
+                                 "INFO - teorija i jednačine proračuna brzine divergencije"}));
+  dashboard->button("EXIT")->click();
+  flush_deletions();
+  for (const auto& window : windows) EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(DashboardTest, TwoPressesOpenTwoIndependentModuleWindows) {

@@ -1,0 +1,14 @@
+#pragma once
+// The small emblem under the material selection: a framed box with a round
+// section, a fibre and a block, and the kinds of material listed below.
+#include "orvanta/drawing/sketch.h"
+#include "orvanta/shell/palette.h"
+
+namespace orvanta {
+
+inline constexpr double kMaterialSketchWidth = 285.0;
+inline constexpr double kMaterialSketchHeight = 220.0;
+
+drawing::Sketch material_sketch(const Palette& palette);
+
+}  // namespace orvanta

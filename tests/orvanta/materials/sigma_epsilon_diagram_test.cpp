@@ -1,0 +1,172 @@
+// Expected positions follow the diagram's layout rules: origin (74, h - 52),
+// axis ends (w - 58, 58), full scales at 1.2 times the end point, so the end
+// point of a strain above 0.5/1.2 % sits at 1/1.2 of both axes. Material
+// values from the material table.
+#include "orvanta/materials/sigma_epsilon_diagram.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "orvanta/shell/palette.h"
+
+namespace orvanta {
+namespace {
+
+using drawing::LineShape;
+using drawing::OvalShape;
+using drawing::Sketch;
+using drawing::TextShape;
+
+const MaterialProperties& properties_of(const std::string& category, const std::string& name) {
+  return find_material(*find_category(category), name)->properties;
+}
+
+Sketch diagram(const std::string& category, const std::string& name, double canvas_width = 720) {
+  return sigma_epsilon_sketch(name, &properties_of(category, name), canvas_width, dashboard_palette());
+}
+
+std::optional<TextShape> find_text(const Sketch& sketch, const std::string& text) {
+  for (const auto& shape : sketch.shapes) {
+    if (const auto* t = std::get_if<TextShape>(&shape); t && t->text == text) return *t;
+  }
+  return std::nullopt;
+}
+
+// The curve: lines four pixels wide.
+std::vector<LineShape> curve_lines(const Sketch& sketch) {
+  std::vector<LineShape> lines;
+  for (const auto& shape : sketch.shapes) {
+    if (const auto* l = std::get_if<LineShape>(&shape); l && l->width == 4) lines.push_back(*l);
+  }
+  return lines;
+}
+
+std::optional<OvalShape> dot_coloured(const Sketch& sketch, const std::string& fill) {
+  for (const auto& shape : sketch.shapes) {
+    if (const auto* o = std::get_if<OvalShape>(&shape); o && o->fill == fill) return *o;
+  }
+  return std::nullopt;
+}
+
+void expect_point(drawing::Point p, double x, double y) {
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+TEST(SigmaEpsilonDiagram, AluminiumHardensFromItsYieldPointToItsUltimateStrength) {
+  const Sketch sketch = diagram("Metali", "Aluminijum 2024-T3");
+  EXPECT_EQ(sketch.width, 720);
+  EXPECT_EQ(sketch.height, 260);
+  EXPECT_EQ(sketch.background, "#0b1220");
+
+  const std::vector<LineShape> curve = curve_lines(sketch);
+  ASSERT_EQ(curve.size(), 2u);
+  // Yield at 325 of 470 MPa along the elastic line; end at 1/1.2 of the
+  // 588 x 150 px axis box.
+  const double x_end = 74 + 588 / 1.2;
+  const double y_end = 208 - 150 / 1.2;
+  const double yield_fraction = 325.0 / 470.0;
+  expect_point(curve[0].points.front(), 74, 208);
+  expect_point(curve[0].points.back(), 74 + (x_end - 74) * yield_fraction, 208 - (208 - y_end) * yield_fraction);
+  EXPECT_EQ(curve[0].colour, "#60a5fa");
+  expect_point(curve[1].points.back(), x_end, y_end);
+  EXPECT_EQ(curve[1].colour, "#93c5fd");
+
+  const auto yield_dot = dot_coloured(sketch, "#facc15");
+  const auto end_dot = dot_coloured(sketch, "#ef4444");
+  ASSERT_TRUE(yield_dot && end_dot);
+  EXPECT_DOUBLE_EQ(yield_dot->p2.x - yield_dot->p1.x, 8);
+  EXPECT_DOUBLE_EQ(end_dot->p2.x - end_dot->p1.x, 10);
+  EXPECT_EQ(end_dot->outline, "");
+
+  const auto yield_text = find_text(sketch, "σ_y~325 MPa");
+  const auto end_text = find_text(sketch, "σ~470 MPa");
+  ASSERT_TRUE(yield_text && end_text);
+  EXPECT_EQ(yield_text->colour, "#facc15");
+  EXPECT_EQ(yield_text->anchor, drawing::Anchor::W);
+  EXPECT_EQ(end_text->colour, "#fecaca");
+  EXPECT_EQ(end_text->anchor, drawing::Anchor::E);
+  expect_point(end_text->at, x_end - 8, y_end - 18);
+
+  const auto footer = find_text(sketch, "Aluminijum 2024-T3  |  E~73.10 GPa  |  ε~0.643%");
+  ASSERT_TRUE(footer);
+  expect_point(footer->at, 24, 234);
+  // ε_max = 1.2 * 0.643 %, σ_max = 1.2 * 470 MPa.
+  for (const char* text : {"Približni σ-ε dijagram", "ε [%]", "σ [MPa]", "linearizovan edukativni prikaz", "0.19",
+                           "0.39", "0.58", "0.77", "141", "282", "423", "564"}) {
+    EXPECT_TRUE(find_text(sketch, text)) << text;
+  }
+}
+
+TEST(SigmaEpsilonDiagram, FibresAndPolymersRiseInOneStraightLine) {
+  struct Case {
+    const char* category;
+    const char* name;
+    const char* end_text;
+    const char* footer;
+    const char* last_strain_tick;
+  };
+  const Case cases[] = {
+      {"Vlakna", "Carbon fiber", "σ~3500 MPa", "Carbon fiber  |  E~230.00 GPa  |  ε~1.522%", "1.83"},
+      {"Polimeri / Matrice", "Epoxy", "σ~70 MPa", "Epoxy  |  E~3.00 GPa  |  ε~2.333%", "2.80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Sketch sketch = diagram(c.category, c.name);
+    const std::vector<LineShape> curve = curve_lines(sketch);
+    ASSERT_EQ(curve.size(), 1u);
+    expect_point(curve[0].points.front(), 74, 208);
+    expect_point(curve[0].points.back(), 74 + 588 / 1.2, 208 - 150 / 1.2);
+    EXPECT_FALSE(dot_coloured(sketch, "#facc15"));
+    EXPECT_TRUE(find_text(sketch, c.end_text));
+    EXPECT_TRUE(find_text(sketch, c.footer));
+    EXPECT_TRUE(find_text(sketch, c.last_strain_tick));
+  }
+}
+
+TEST(SigmaEpsilonDiagram, SmallStrainsStillGetAStrainAxisToHalfAPercent) {
+  // 100 MPa at 200 GPa is 0.05 %, a tenth of the 0.5 % axis.
+  const MaterialProperties stiff = {{"E [GPa]", 200.0}, {"σ_t [MPa]", 100LL}};
+  const Sketch sketch = sigma_epsilon_sketch("", &stiff, 720, dashboard_palette());
+  const std::vector<LineShape> curve = curve_lines(sketch);
+  ASSERT_EQ(curve.size(), 1u);
+  EXPECT_NEAR(curve[0].points.back().x, 74 + 0.1 * 588, 1e-9);
+  EXPECT_TRUE(find_text(sketch, "0.50"));
+  EXPECT_TRUE(find_text(sketch, "Materijal  |  E~200.00 GPa  |  ε~0.050%"));
+}
+
+TEST(SigmaEpsilonDiagram, WithoutEnoughDataOnlyAMessageIsDrawn) {
+  struct Case {
+    const MaterialProperties* properties;
+    const char* message;
+  };
+  std::vector<Case> cases = {{nullptr, "Izaberi materijal za prikaz dijagrama"}};
+  for (const Material& lamina : find_category("Kompoziti / Lamina")->materials) {
+    cases.push_back({&lamina.properties, "Nema dovoljno podataka za σ-ε dijagram"});
+  }
+  for (const Case& c : cases) {
+    const Sketch sketch = sigma_epsilon_sketch("x", c.properties, 720, dashboard_palette());
+    const auto message = find_text(sketch, c.message);
+    ASSERT_TRUE(message) << c.message;
+    expect_point(message->at, 360, 130);
+    EXPECT_TRUE(curve_lines(sketch).empty());
+    EXPECT_TRUE(find_text(sketch, "Približni σ-ε dijagram"));
+    EXPECT_FALSE(find_text(sketch, "linearizovan edukativni prikaz"));
+  }
+}
+
+TEST(SigmaEpsilonDiagram, LaidOutForTheCanvasWidthButNeverNarrowerThan720) {
+  EXPECT_EQ(diagram("Metali", "Čelik 4130", 300).width, 720);
+  const Sketch wide = diagram("Metali", "Čelik 4130", 1000);
+  EXPECT_EQ(wide.width, 1000);
+  const auto strain_label = find_text(wide, "ε [%]");
+  ASSERT_TRUE(strain_label);
+  EXPECT_EQ(strain_label->at.x, 1000 - 58);
+  EXPECT_EQ(find_text(wide, "linearizovan edukativni prikaz")->at.x, 1000 - 18);
+}
+
+}  // namespace
+}  // namespace orvanta
