@@ -1,9 +1,12 @@
 #include "orvanta/app/feature_commands.h"
 
+#include "orvanta/testengine/test_engine_commands.h"
+
 namespace orvanta {
 
 void register_feature_commands() {
   // Each feature adds one line here: its own register_..._commands().
+  register_test_engine_commands();
 }
 
 }  // namespace orvanta
