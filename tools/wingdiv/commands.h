@@ -8,5 +8,6 @@ namespace wingdiv {
 
 int run_section(const std::vector<std::string>& args);
 int run_galerkin(const std::vector<std::string>& args);
+int run_compare(const std::vector<std::string>& args);
 
 }  // namespace wingdiv

@@ -1,5 +1,4 @@
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,47 +7,31 @@
 #include "quellis/solver/convergence_study.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
-#include "quellis/solver/parameter_fields.h"
+#include "quellis/solver/exact_divergence.h"
 #include "quellis/solver/twist_distribution.h"
 #include "tools/wingdiv/commands.h"
 #include "tools/wingdiv/console.h"
 #include "tools/wingdiv/galerkin_output.h"
+#include "tools/wingdiv/wing_arguments.h"
 
 namespace wingdiv {
 namespace {
 
-constexpr std::size_t wing_field_count = 14;  // the WingParameters fields lead the field table
-
 struct GalerkinRequest {
-  std::map<std::string, std::string, std::less<>> typed;
+  WingTexts typed;
   std::optional<double> twist_speed;
   bool json = false;
+  bool exact = false;
 };
 
 struct UsageError {
   std::string reason;
 };
 
-bool is_wing_key(std::string_view key) {
-  const auto& fields = quellis::parameter_fields();
-  for (std::size_t i = 0; i < wing_field_count; ++i) {
-    if (fields[i].key == key) return true;
-  }
-  return false;
-}
-
-std::string key_list() {
-  std::string keys;
-  for (std::size_t i = 0; i < wing_field_count; ++i) {
-    keys += (i ? " " : "") + quellis::parameter_fields()[i].key;
-  }
-  return keys;
-}
-
 void print_galerkin_usage(const std::string& reason) {
   std::cerr << "wingdiv galerkin: " << reason << "\n"
-            << "usage: wingdiv galerkin [key=value ...] [--twist V] [--json]\n"
-            << "keys: " << key_list() << "\n"
+            << "usage: wingdiv galerkin [key=value ...] [--twist V] [--exact] [--json]\n"
+            << "keys: " << wing_key_list() << "\n"
             << "Unset keys take the reference wing's values.\n";
 }
 
@@ -72,6 +55,8 @@ GalerkinRequest parse_request(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--json") {
       request.json = true;
+    } else if (arg == "--exact") {
+      request.exact = true;
     } else if (arg == "--twist") {
       if (i + 1 == args.size()) throw UsageError{"--twist needs a speed in m/s"};
       request.twist_speed = twist_speed_from(args[++i]);
@@ -88,16 +73,10 @@ GalerkinRequest parse_request(const std::vector<std::string>& args) {
 
 GalerkinOutcome compute(const GalerkinRequest& request) {
   GalerkinOutcome outcome;
-  outcome.parameters = quellis::read_parameters([&](std::string_view key) {
-    const auto it = request.typed.find(key);
-    if (it != request.typed.end()) return it->second;
-    for (const quellis::ParameterField& field : quellis::parameter_fields()) {
-      if (field.key == key) return field.default_text;
-    }
-    return std::string();
-  });
+  outcome.parameters = read_wing(request.typed);
   outcome.result = quellis::divergence_speed(outcome.parameters);
   outcome.convergence = quellis::convergence_study(outcome.parameters);
+  if (request.exact) outcome.exact = quellis::exact_divergence(outcome.parameters);
   if (request.twist_speed) {
     outcome.twist_speed = request.twist_speed;
     outcome.twist =

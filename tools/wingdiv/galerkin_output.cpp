@@ -7,13 +7,12 @@
 
 #include "common/numtext/numtext.h"
 #include "quellis/solver/divergence_report.h"
+#include "quellis/solver/exact_report.h"
+#include "quellis/solver/galerkin_error.h"
+#include "tools/wingdiv/json_numbers.h"
 
 namespace wingdiv {
 namespace {
-
-nlohmann::json number_or_null(double value) {
-  return std::isfinite(value) ? nlohmann::json(value) : nlohmann::json(nullptr);
-}
 
 nlohmann::json numbers_or_null(const std::vector<double>& values) {
   nlohmann::json list = nlohmann::json::array();
@@ -46,6 +45,27 @@ std::string twist_table(const GalerkinOutcome& outcome) {
   return text;
 }
 
+nlohmann::ordered_json exact_json(const quellis::ExactDivergence& exact, const std::vector<quellis::ConvergenceRow>& rows) {
+  nlohmann::json errors = nlohmann::json::array();
+  for (const quellis::GalerkinErrorRow& row : quellis::galerkin_errors(rows, exact)) {
+    errors.push_back(
+        {{"M", row.M}, {"V_D", number_or_null(row.V_D)}, {"relative_error", number_or_null(row.relative_error)}});
+  }
+  nlohmann::ordered_json out;
+  out["V_D"] = number_or_null(exact.V_D);
+  out["q_D"] = number_or_null(exact.q_D);
+  out["galerkin_error"] = errors;
+  return out;
+}
+
+std::string exact_text(const quellis::ExactDivergence& exact, const std::vector<quellis::ConvergenceRow>& rows) {
+  std::string text = "\n";
+  for (const std::string& line : quellis::exact_report_lines(exact, quellis::galerkin_errors(rows, exact))) {
+    text += line + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string galerkin_text(const GalerkinOutcome& outcome) {
@@ -54,6 +74,7 @@ std::string galerkin_text(const GalerkinOutcome& outcome) {
        quellis::divergence_report_lines(outcome.parameters, outcome.result, outcome.convergence)) {
     text += line + "\n";
   }
+  if (outcome.exact) text += exact_text(*outcome.exact, outcome.convergence);
   if (outcome.twist_speed) text += twist_table(outcome);
   return text;
 }
@@ -70,6 +91,7 @@ std::string galerkin_json(const GalerkinOutcome& outcome) {
   out["k_J"] = p.k_J();
   out["S_full"] = p.S_full();
   out["convergence"] = convergence_json(outcome.convergence);
+  if (outcome.exact) out["exact"] = exact_json(*outcome.exact, outcome.convergence);
   if (outcome.twist_speed) {
     out["twist_speed"] = *outcome.twist_speed;
     out["stations"] = numbers_or_null(outcome.twist.stations);

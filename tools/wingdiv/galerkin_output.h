@@ -6,6 +6,7 @@
 
 #include "quellis/solver/convergence_study.h"
 #include "quellis/solver/divergence_speed.h"
+#include "quellis/solver/exact_divergence.h"
 #include "quellis/solver/twist_distribution.h"
 #include "quellis/solver/wing_parameters.h"
 
@@ -17,9 +18,11 @@ struct GalerkinOutcome {
   std::vector<quellis::ConvergenceRow> convergence;
   std::optional<double> twist_speed;
   quellis::TwistDistribution twist;  // filled when twist_speed is set
+  std::optional<quellis::ExactDivergence> exact;
 };
 
-// The divergence report, then the twist table when a speed was asked for.
+// The divergence report, the exact solution when asked for, then the twist
+// table when a speed was asked for.
 std::string galerkin_text(const GalerkinOutcome& outcome);
 
 // Numbers as JSON numbers, infinities and NaN as null.

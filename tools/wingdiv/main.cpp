@@ -10,7 +10,8 @@ namespace {
 
 void print_usage() {
   std::cerr << "usage: wingdiv section MODEL [key=value ...] [--class \"NAME\"] [--json]\n"
-               "       wingdiv galerkin [key=value ...] [--twist V] [--json]\n"
+               "       wingdiv galerkin [key=value ...] [--twist V] [--exact] [--json]\n"
+               "       wingdiv compare [key=value ...] [eta=VALUE] [--class \"NAME\"] [--json]\n"
                "MODEL: torsion_box | solid_rect | full_naca | naca_box\n";
 }
 
@@ -29,6 +30,7 @@ int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "section") return wingdiv::run_section(args);
   if (command == "galerkin") return wingdiv::run_galerkin(args);
+  if (command == "compare") return wingdiv::run_compare(args);
   print_usage();
   return 2;
 }
