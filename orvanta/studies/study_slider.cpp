@@ -1,0 +1,77 @@
+#include "orvanta/studies/study_slider.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace orvanta {
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QFont bold_font(int point_size) {
+  QFont font("Segoe UI");
+  font.setPointSize(point_size);
+  font.setBold(true);
+  return font;
+}
+
+QString slider_style_sheet(const StudyColours& c) {
+  return QString(R"(
+QSlider { background: %1; }
+QSlider::groove:horizontal { background: %2; border: 1px solid %3; height: 8px; }
+QSlider::handle:horizontal { background: %1; border: 1px solid %4; width: 22px; margin: -5px 0; border-radius: 2px; }
+)")
+      .arg(q(c.panel), q(c.card), q(c.border), q(c.text));
+}
+
+}  // namespace
+
+double StudySlider::current() const { return grid.value(slider->value()); }
+
+void StudySlider::set_position_silently(int position) const {
+  const QSignalBlocker blocker(slider);
+  slider->setValue(position);
+}
+
+void StudySlider::show_value() const { value->setText(q(grid.label(slider->value()))); }
+
+StudySlider make_study_slider(const QString& caption, const QString& name, const SliderGrid& grid,
+                              const StudySliderStyle& style, const StudyColours& colours) {
+  StudySlider s;
+  s.grid = grid;
+  s.group = new QWidget;
+  auto* layout = new QVBoxLayout(s.group);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* label = new QLabel(caption);
+  label->setFont(bold_font(style.font_pt));
+  label->setStyleSheet(QString("color: %1;").arg(q(colours.text)));
+  layout->addWidget(label);
+
+  auto* row = new QHBoxLayout;
+  row->setSpacing(6);
+  s.slider = new QSlider(Qt::Horizontal);
+  s.slider->setObjectName(name);
+  s.slider->setRange(0, grid.steps);
+  s.slider->setSingleStep(1);
+  s.slider->setPageStep(1);
+  s.slider->setMinimumWidth(style.min_length);
+  s.slider->setFocusPolicy(Qt::NoFocus);
+  s.slider->setStyleSheet(slider_style_sheet(colours));
+  row->addWidget(s.slider, 1);
+
+  s.value = new QLabel;
+  s.value->setObjectName(name + "_value");
+  s.value->setFont(bold_font(style.font_pt));
+  s.value->setStyleSheet(QString("color: %1;").arg(q(colours.green)));
+  s.value->setFixedWidth(QFontMetrics(s.value->font()).horizontalAdvance(QLatin1Char('0')) * style.value_chars);
+  row->addWidget(s.value);
+  layout->addLayout(row);
+  return s;
+}
+
+}  // namespace orvanta
