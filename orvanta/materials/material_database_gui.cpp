@@ -24,15 +24,18 @@ constexpr int selection_card_width = 330;
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // Drop-down lists of this window: light field, dark text.
-constexpr const char* list_style =
-    "QComboBox { background: #f8fafc; color: #0f172a; border: 1px solid #94a3b8; padding: 3px 6px; }"
-    "QComboBox QAbstractItemView { background: #f8fafc; color: #0f172a; selection-background-color: #60a5fa; }";
-
 QComboBox* make_list(QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setEditable(false);
   list->setFont(styled::font(10));
-  list->setStyleSheet(list_style);
+  QPalette palette = list->palette();
+  for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
+    palette.setColor(role, QColor("#f8fafc"));
+  }
+  for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+    palette.setColor(role, QColor("#0f172a"));
+  }
+  list->setPalette(palette);
   return list;
 }
 

@@ -155,8 +155,8 @@ void ProgramInfoGUI::add_table(QFrame* section, const std::vector<std::array<std
       QFrame* cell = styled::panel(fill, {}, grid_frame);
       auto* cell_layout = new QHBoxLayout(cell);
       cell_layout->setContentsMargins(8, 5, 8, 5);
-      cell_layout->addWidget(wrapped_label(q(rows[row][column]), styled::font(9, header), ink, table_wraps[column], cell),
-                             0, Qt::AlignLeft | Qt::AlignTop);
+      QLabel* text = wrapped_label(q(rows[row][column]), styled::font(9, header), ink, table_wraps[column], cell);
+      cell_layout->addWidget(text, 0, Qt::AlignLeft | Qt::AlignTop);
       cell_layout->addStretch(1);
       grid->addWidget(cell, static_cast<int>(row), column);
     }
