@@ -13,6 +13,7 @@
 
 #include "quellis/solver/convergence_study.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/galerkin_error.h"
 #include "quellis/solver/wing_geometry.h"
 #include "tests/quellis/solver/finite_difference_divergence.h"
 
@@ -87,6 +88,25 @@ TEST(ExactDivergence, GalerkinSpeedsApproachItFromAboveMonotonically) {
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_GT(rows[i].V_D, rows[i + 1].V_D) << "M = " << rows[i].M;
   EXPECT_GT(rows.back().V_D, exact);
   EXPECT_NEAR(exact, 208.541742, 1e-5);  // the converged reference value
+}
+
+// Span, chord size and the section and material constants only scale the
+// pressures of both methods, so the Galerkin error depends on Ct/Cr alone.
+TEST(ExactDivergence, GalerkinErrorDependsOnTheTaperRatioOnly) {
+  WingParameters scaled = wing_with_chords(1.6, 1.0);  // the reference taper ratio 0.625
+  scaled.L = 12.0;
+  scaled.t = 0.002;
+  scaled.G_GPa = 70.0;
+  scaled.e = 0.1;
+  const std::vector<GalerkinErrorRow> reference =
+      galerkin_errors(convergence_study(WingParameters{}), exact_divergence(WingParameters{}));
+  const std::vector<GalerkinErrorRow> other = galerkin_errors(convergence_study(scaled), exact_divergence(scaled));
+  ASSERT_EQ(other.size(), reference.size());
+  for (std::size_t i = 0; i < reference.size(); ++i) {
+    EXPECT_NEAR(other[i].relative_error, reference[i].relative_error, 1e-6 * reference[i].relative_error + 1e-13)
+        << "M = " << reference[i].M;
+  }
+  EXPECT_NE(other.front().V_D, reference.front().V_D);
 }
 
 TEST(ExactDivergence, NoDivergenceWithoutAPositiveEccentricity) {

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Regenerates docs/validation.md and its two plots (validation_galerkin_error.png,
+# validation_eta_sweep.png): the Galerkin error against the exact solution on five
+# wings and the characteristic-section estimate against eta. Runs without a
+# display; the Markdown comes out byte for byte the same on every run of a build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DWINGDIV_BUILD_GUI=ON >/dev/null
+cmake --build "$build_dir" --target validation_report --parallel "$(nproc)"
+QT_QPA_PLATFORM=offscreen "$build_dir/tools/validation_report/validation_report" "${1:-docs}"
