@@ -1,5 +1,6 @@
 #include "orvanta/app/feature_commands.h"
 
+#include "orvanta/reports/report_commands.h"
 #include "orvanta/testengine/test_engine_commands.h"
 
 namespace orvanta {
@@ -7,6 +8,7 @@ namespace orvanta {
 void register_feature_commands() {
   // Each feature adds one line here: its own register_..._commands().
   register_test_engine_commands();
+  register_report_commands();
 }
 
 }  // namespace orvanta

@@ -1,0 +1,93 @@
+#include "orvanta/reports/current_report_dialog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "orvanta/frame/module_window.h"
+#include "orvanta/reports/current_report_export.h"
+#include "orvanta/shell/managed_toplevel.h"
+
+namespace orvanta {
+namespace {
+
+QString colour_of(const Palette& palette, const char* key) {
+  return QString::fromStdString(palette_colour(palette, key));
+}
+
+QLabel* styled_label(const QString& text, int size, bool bold, const QString& colour, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font("Segoe UI");
+  font.setPointSize(size);
+  font.setBold(bold);
+  label->setFont(font);
+  label->setTextFormat(Qt::PlainText);
+  label->setStyleSheet(QString("color: %1; background: transparent;").arg(colour));
+  return label;
+}
+
+QFrame* make_card(const Palette& palette, QWidget* parent) {
+  auto* card = new QFrame(parent);
+  card->setObjectName("report_dialog_card");
+  card->setStyleSheet(QString("#report_dialog_card { background: %1; border: 1px solid %2; }")
+                          .arg(colour_of(palette, "card"), colour_of(palette, "blue")));
+  return card;
+}
+
+}  // namespace
+
+QWidget* open_current_report_dialog(ModuleWindow& window) {
+  QWidget* dialog = managed_toplevel(&window, "Report trenutnog prikaza",
+                                     {.geometry = "520x250", .minsize = QSize(520, 250), .modal = true});
+  dialog->setObjectName("current_report_dialog");
+  const Palette palette = _wm_colors(&window);
+  auto* outer = new QVBoxLayout(dialog);
+  outer->setContentsMargins(12, 12, 12, 12);
+  QFrame* card = make_card(palette, dialog);
+  outer->addWidget(card);
+
+  auto* layout = new QVBoxLayout(card);
+  layout->setContentsMargins(18, 18, 18, 18);
+  layout->setSpacing(0);
+  layout->addWidget(styled_label("Report trenutnog prikaza", 13, true, colour_of(palette, "text"), card));
+  layout->addSpacing(8);
+  QLabel* description = styled_label(
+      "Eksportuje trenutni proračunski prikaz. PDF uključuje naslov, naziv modula, tabelu ulaznih veličina, "
+      "grafički prikaz i sekcije izveštaja.",
+      9, false, colour_of(palette, "subtext"), card);
+  description->setWordWrap(true);
+  description->setMaximumWidth(455);
+  layout->addWidget(description, 0, Qt::AlignLeft);
+  layout->addSpacing(14 + 8);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(8);
+  auto* save_txt = new QPushButton("Sačuvaj TXT", card);
+  auto* save_pdf = new QPushButton("Sačuvaj PDF", card);
+  auto* close = new QPushButton("Zatvori", card);
+  buttons->addWidget(save_txt);
+  buttons->addWidget(save_pdf);
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  layout->addStretch(1);
+
+  QPointer<ModuleWindow> owner(&window);
+  QObject::connect(save_txt, &QPushButton::clicked, dialog, [owner, dialog] {
+    // A file that could not be written keeps the dialog open for another try.
+    if (owner && export_current_report_txt(*owner, dialog) == ExportOutcome::Failed) return;
+    dialog->close();
+  });
+  QObject::connect(save_pdf, &QPushButton::clicked, dialog, [owner, dialog] {
+    if (owner) export_current_report_pdf(*owner, dialog);
+    dialog->close();
+  });
+  QObject::connect(close, &QPushButton::clicked, dialog, &QWidget::close);
+  dialog->show();
+  return dialog;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,21 @@
+#include "orvanta/reports/documents/current_view_files.h"
+
+#include "orvanta/presentation/report_text.h"
+#include "orvanta/reports/documents/pdf_report_writer.h"
+#include "orvanta/reports/documents/report_file.h"
+
+namespace orvanta {
+
+std::optional<QString> write_current_view_txt(const QString& path, std::string_view report_text,
+                                              const QDateTime& time) {
+  return save_text_report(path, txt_report_content(report_text, time));
+}
+
+std::optional<QString> write_current_view_pdf(const QString& path, CurrentView view, const FontLookup& fonts) {
+  const std::optional<PdfFonts> pdf_fonts = find_pdf_fonts(fonts);
+  if (!pdf_fonts) return QString::fromUtf8(no_serbian_font_message);
+  view.raster_family = raster_family({"Arial", "Calibri", "DejaVu Sans"}).toStdString();
+  return write_pdf_report(current_view_report(view), *pdf_fonts, path);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,254 @@
+#include "orvanta/reports/documents/pdf_report_writer.h"
+
+#include <algorithm>
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+#include "orvanta/drawing/sketch_painter.h"
+#include "orvanta/reports/documents/report_file.h"
+
+namespace orvanta {
+namespace {
+
+// Lengths of text formats are pixels at 96 dots per inch, whatever the device.
+double pt(double points) { return points * 96.0 / 72.0; }
+double mm(double millimetres) { return millimetres * 96.0 / 25.4; }
+
+constexpr int pdf_dpi = 300;
+// Cell padding of the data tables.
+constexpr double cell_padding_x = 6;
+constexpr double cell_padding_y = 3;
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+QColor colour(const std::string& name) { return QColor(q(name)); }
+
+Qt::Alignment alignment(TextAlign align) { return align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft; }
+
+QTextCharFormat char_format(const PdfFonts& fonts, bool bold, double size, const std::string& text_colour) {
+  QTextCharFormat format;
+  format.setFontFamilies({bold ? fonts.bold : fonts.regular});
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  format.setFontPointSize(size);
+  // Letters as typed: no "fi" ligature, so the PDF's text reads back as written.
+  format.setFontStyleStrategy(QFont::PreferNoShaping);
+  format.setForeground(colour(text_colour));
+  return format;
+}
+
+QTextBlockFormat block_format(Qt::Alignment align, double leading) {
+  QTextBlockFormat format;
+  format.setAlignment(align);
+  format.setLineHeight(pt(leading), QTextBlockFormat::FixedHeight);
+  return format;
+}
+
+// Adds the blocks in order. The gap above an element is what has piled up
+// since the last one (its space after, spaces) and the element's own space
+// before where that is larger than the space after right above it.
+class DocumentBuilder {
+ public:
+  DocumentBuilder(QTextDocument& document, const PdfFonts& fonts) : document_(document), fonts_(fonts), cursor_(&document) {}
+
+  void add(const ReportParagraph& p) {
+    const ParagraphStyle& s = p.style;
+    if (!s.background.empty() || s.border > 0) {
+      add_boxed(p);
+    } else {
+      next_block();
+      QTextBlockFormat format = block_format(alignment(s.align), s.leading);
+      format.setTopMargin(pt(take_gap(s.space_before)));
+      cursor_.setBlockFormat(format);
+      cursor_.insertText(q(p.text), char_format(fonts_, s.bold, s.size, s.colour));
+    }
+    gap_ = s.space_after;
+    last_after_ = s.space_after;
+  }
+
+  void add(const ReportSpace& space) {
+    gap_ += space.height;
+    last_after_ = 0;
+  }
+
+  // In a one-cell table: a page break then moves the whole drawing, and
+  // the page before does not paint it.
+  void add(const ReportImage& image) {
+    const QUrl name(QStringLiteral("orvanta-report:drawing/%1").arg(++images_));
+    document_.addResource(QTextDocument::ImageResource, name, drawing::render_sketch(image.sketch));
+    QTextTableFormat format = grid_format(0, {});
+    format.setAlignment(Qt::AlignHCenter);
+    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, mm(image.width_mm))});
+    format.setTopMargin(pt(take_gap(0)));
+    QTextCursor inside = insert_table(1, 1, format)->cellAt(0, 0).firstCursorPosition();
+    QTextImageFormat placed;
+    placed.setName(name.toString());
+    placed.setWidth(mm(image.width_mm));
+    placed.setHeight(mm(image.height_mm));
+    inside.insertImage(placed);
+    leave_table();
+  }
+
+  void add(const ReportTable& table) {
+    if (table.rows.empty()) return;
+    const TableStyle& s = table.style;
+    const int rows = static_cast<int>(table.rows.size());
+    const int columns = static_cast<int>(s.column_widths_mm.size());
+    QTextTableFormat format = grid_format(s.grid, s.grid_colour);
+    format.setAlignment(Qt::AlignHCenter);
+    format.setTopMargin(pt(take_gap(0)));
+    QList<QTextLength> widths;
+    for (double w : s.column_widths_mm) widths << QTextLength(QTextLength::FixedLength, mm(w));
+    format.setColumnWidthConstraints(widths);
+    QTextTable* grid = insert_table(rows, columns, format);
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns && c < static_cast<int>(table.rows[r].size()); ++c) {
+        fill_cell(grid->cellAt(r, c), table.rows[r][c], s, r, c);
+      }
+    }
+    leave_table();
+  }
+
+ private:
+  // A paragraph with a background or a border: a one-cell table.
+  void add_boxed(const ReportParagraph& p) {
+    const ParagraphStyle& s = p.style;
+    QTextTableFormat format = grid_format(s.border, s.border_colour);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setTopMargin(pt(take_gap(s.space_before)));
+    QTextTable* box = insert_table(1, 1, format);
+    QTextTableCell cell = box->cellAt(0, 0);
+    QTextTableCellFormat cell_format = cell.format().toTableCellFormat();
+    set_cell_border(cell_format, s.border, s.border_colour);
+    if (!s.background.empty()) cell_format.setBackground(colour(s.background));
+    cell_format.setTopPadding(pt(s.padding.top));
+    cell_format.setRightPadding(pt(s.padding.right));
+    cell_format.setBottomPadding(pt(s.padding.bottom));
+    cell_format.setLeftPadding(pt(s.padding.left));
+    cell.setFormat(cell_format);
+    QTextCursor inside = cell.firstCursorPosition();
+    inside.setBlockFormat(block_format(alignment(s.align), s.leading));
+    inside.insertText(q(p.text), char_format(fonts_, s.bold, s.size, s.colour));
+    leave_table();
+  }
+
+  void fill_cell(QTextTableCell cell, const std::string& text, const TableStyle& s, int row, int column) {
+    const bool header = row == 0;
+    QTextTableCellFormat format = cell.format().toTableCellFormat();
+    const std::string& background =
+        header ? s.header_background
+               : (s.row_backgrounds.empty() ? std::string() : s.row_backgrounds[(row - 1) % s.row_backgrounds.size()]);
+    if (!background.empty()) format.setBackground(colour(background));
+    set_cell_border(format, s.grid, s.grid_colour);
+    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    format.setLeftPadding(pt(cell_padding_x));
+    format.setRightPadding(pt(cell_padding_x));
+    format.setTopPadding(pt(cell_padding_y));
+    format.setBottomPadding(pt(cell_padding_y));
+    cell.setFormat(format);
+    const bool centred = !header && s.centred_columns.contains(column);
+    QTextCursor inside = cell.firstCursorPosition();
+    inside.setBlockFormat(block_format(centred ? Qt::AlignHCenter : Qt::AlignLeft, s.size * 1.2));
+    inside.insertText(q(text), char_format(fonts_, header || s.body_bold, s.size, header ? s.header_colour : "#000000"));
+  }
+
+  static QTextTableFormat grid_format(double width, const std::string& line_colour) {
+    QTextTableFormat format;
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setBorderCollapse(true);
+    format.setBorder(pt(width));
+    format.setBorderStyle(width > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    if (!line_colour.empty()) format.setBorderBrush(colour(line_colour));
+    return format;
+  }
+
+  // Collapsed borders: each cell draws its own lines of the grid.
+  static void set_cell_border(QTextTableCellFormat& format, double width, const std::string& line_colour) {
+    if (width <= 0) return;
+    format.setBorder(pt(width));
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(colour(line_colour));
+  }
+
+  QTextTable* insert_table(int rows, int columns, const QTextTableFormat& format) {
+    fresh_ = false;
+    return cursor_.insertTable(rows, columns, format);
+  }
+
+  // The cursor goes to the empty block the document keeps after a table.
+  void leave_table() {
+    cursor_ = document_.rootFrame()->lastCursorPosition();
+    fresh_ = true;
+  }
+
+  double take_gap(double space_before) {
+    const double gap = gap_ + std::max(space_before - last_after_, 0.0);
+    gap_ = 0;
+    last_after_ = 0;
+    return gap;
+  }
+
+  void next_block() {
+    if (!fresh_) cursor_.insertBlock();
+    fresh_ = false;
+  }
+
+  QTextDocument& document_;
+  const PdfFonts& fonts_;
+  QTextCursor cursor_;
+  bool fresh_ = true;  // the cursor's block is empty and unused
+  double gap_ = 0;         // points piled up for the next element
+  double last_after_ = 0;  // space after of the paragraph right above
+  int images_ = 0;
+};
+
+void paint_pages(QTextDocument& text, QPdfWriter& writer) {
+  const QSizeF page = text.pageSize();
+  QPainter painter(&writer);
+  for (int index = 0; index < text.pageCount(); ++index) {
+    if (index > 0) writer.newPage();
+    painter.save();
+    painter.translate(0, -index * page.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, index * page.height(), page.width(), page.height());
+    painter.setClipRect(context.clip);
+    text.documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+  painter.end();
+}
+
+}  // namespace
+
+void paint_pdf_report(const ReportDocument& document, const PdfFonts& fonts, QIODevice& device) {
+  QPdfWriter writer(&device);
+  writer.setResolution(pdf_dpi);
+  const Box& m = document.margins_mm;
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(m.left, m.top, m.right, m.bottom), QPageLayout::Millimeter));
+  writer.setTitle(q(document.title));
+  writer.setCreator(QStringLiteral("Orvanta"));
+
+  QTextDocument text;
+  text.setUndoRedoEnabled(false);
+  text.documentLayout()->setPaintDevice(&writer);
+  text.setDocumentMargin(0);
+  text.setPageSize(writer.pageLayout().paintRectPixels(pdf_dpi).size());
+  DocumentBuilder builder(text, fonts);
+  for (const ReportBlock& block : document.blocks) {
+    std::visit([&builder](const auto& b) { builder.add(b); }, block);
+  }
+  paint_pages(text, writer);
+}
+
+std::optional<QString> write_pdf_report(const ReportDocument& document, const PdfFonts& fonts, const QString& path) {
+  return save_report_file(path, [&](QIODevice& device) { paint_pdf_report(document, fonts, device); });
+}
+
+}  // namespace orvanta

@@ -1,0 +1,23 @@
+#include "orvanta/reports/report_environment.h"
+
+#include <utility>
+
+namespace orvanta {
+namespace {
+
+ReportEnvironment& current() {
+  static ReportEnvironment environment{[] { return QDateTime::currentDateTime(); }, current_view_font_lookup(),
+                                       detailed_report_font_lookup()};
+  return environment;
+}
+
+}  // namespace
+
+const ReportEnvironment& report_environment() { return current(); }
+
+ScopedReportEnvironment::ScopedReportEnvironment(ReportEnvironment environment)
+    : previous_(std::exchange(current(), std::move(environment))) {}
+
+ScopedReportEnvironment::~ScopedReportEnvironment() { current() = std::move(previous_); }
+
+}  // namespace orvanta

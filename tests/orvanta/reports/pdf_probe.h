@@ -1,0 +1,52 @@
+#pragma once
+// Reads a written PDF back with the poppler tools: its text, its page size
+// and its embedded images.
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace orvanta::pdf_probe {
+
+// Standard output of a poppler tool; empty when it is missing or fails.
+inline std::string run(const QString& tool, const QStringList& arguments) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) return {};
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return process.readAllStandardOutput().toStdString();
+}
+
+// The text in the order it was written: a table row's cells on one line.
+inline std::string text(const QString& path) { return run("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"}); }
+
+inline std::string info(const QString& path) { return run("pdfinfo", {path}); }
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  friend auto operator<=>(const Image&, const Image&) = default;
+};
+
+// Each image object once, however many pages paint it.
+inline std::vector<Image> images(const QString& path) {
+  const QString listing = QString::fromStdString(run("pdfimages", {"-list", path}));
+  std::set<std::tuple<int, int, int>> objects;  // object id, width, height
+  for (const QString& row : listing.split('\n').mid(2)) {
+    const QStringList cells = row.simplified().split(' ');
+    if (cells.size() < 12) continue;
+    objects.insert({cells[10].toInt(), cells[3].toInt(), cells[4].toInt()});
+  }
+  std::vector<Image> found;
+  for (const auto& [id, width, height] : objects) found.push_back({width, height});
+  return found;
+}
+
+}  // namespace orvanta::pdf_probe
