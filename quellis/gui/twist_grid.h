@@ -41,6 +41,8 @@ std::vector<TwistCell> twist_cells(const WingParameters& p, const GalerkinMatric
 double largest_twist(const std::vector<TwistCell>& cells);
 
 std::string cell_title(const TwistCell& cell);
+// The same title with the regime on a second line, for narrow cells.
+std::string wrapped_cell_title(const TwistCell& cell);
 std::string enlarged_title(const TwistCell& cell);
 std::string figure_title(int n, int M, double V_D);
 std::string status_text(double V_D, int M, double V_max, double max_twist);
