@@ -324,17 +324,31 @@ void GalerkinApp::fit_cell_titles() {
     if (!plotted.title) continue;
     const double room = plotted.title->rect().width();
     if (room <= 0) continue;
-    // One line if it fits, else the regime on a second line, stepping the
-    // font down as a tight layout would until the title fits.
-    const QString one_line = QString::fromStdString(cell_title(plotted.cell));
-    const QString two_lines = QString::fromStdString(wrapped_cell_title(plotted.cell));
+    // As a tight layout would: one line if it fits, else the regime on a
+    // second line, each down to 7 pt, and in the narrowest cells three lines.
+    struct Form {
+      QString text;
+      double smallest_pt;
+    };
+    const Form forms[] = {{QString::fromStdString(cell_title(plotted.cell)), 7.0},
+                          {QString::fromStdString(wrapped_cell_title(plotted.cell)), 7.0},
+                          {QString::fromStdString(stacked_cell_title(plotted.cell)), min_cell_title_pt}};
     QFont font = plotted.title->font();
-    QString text = one_line;
-    font.setPointSizeF(cell_title_pt);
-    if (widest_line(font, one_line) > room) text = two_lines;
-    while (widest_line(font, text) > room && font.pointSizeF() > min_cell_title_pt) {
-      font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
+    QString text = forms[2].text;
+    font.setPointSizeF(min_cell_title_pt);
+    [&] {
+      for (const Form& form : forms) {
+        for (double pt = cell_title_pt; pt >= form.smallest_pt; pt -= 0.5) {
+          QFont candidate = font;
+          candidate.setPointSizeF(pt);
+          if (widest_line(candidate, form.text) <= room) {
+            text = form.text;
+            font = candidate;
+            return;
+          }
+        }
+      }
+    }();
     if (text != plotted.title->text() || font != plotted.title->font()) {
       plotted.title->setText(text);
       plotted.title->setFont(font);
