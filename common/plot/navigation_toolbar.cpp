@@ -79,6 +79,12 @@ QAction* NavigationToolbar::add_tool(const QIcon& icon, const QString& name, con
 
 QString NavigationToolbar::coordinates_text() const { return coordinates_->text(); }
 
+void NavigationToolbar::set_suggested_file_name(const QString& name) {
+  QString safe = name;
+  for (const QChar refused : QStringLiteral("/\\:*?\"<>|")) safe.replace(refused, QLatin1Char('_'));
+  suggested_name_ = safe;
+}
+
 void NavigationToolbar::reset_history() {
   history_.clear();
   gesture_.reset();
@@ -102,6 +108,7 @@ void NavigationToolbar::restore_ranges(const View& view) {
 void NavigationToolbar::apply_view(const View& view) {
   restore_ranges(view);
   plot_->replot();
+  refresh_coordinates();
 }
 
 void NavigationToolbar::ensure_home_recorded() {
@@ -168,6 +175,7 @@ void NavigationToolbar::on_press(QMouseEvent* event) {
 }
 
 void NavigationToolbar::on_move(QMouseEvent* event) {
+  pointer_ = event->position();
   show_coordinates(event->position());
   if (!gesture_ || !gesture_->rect) return;
   const QPoint pos = event->position().toPoint();
@@ -213,6 +221,7 @@ void NavigationToolbar::pan_to(const QPoint& pos) {
   }
   restore_ranges(target);
   plot_->replot(QCustomPlot::rpQueuedReplot);
+  refresh_coordinates();
 }
 
 void NavigationToolbar::zoom_to(const QRect& area) {
@@ -224,6 +233,10 @@ void NavigationToolbar::zoom_to(const QRect& area) {
                                              : pixel_span(axis, area.bottom(), area.top())});
   }
   apply_view(target);
+}
+
+void NavigationToolbar::refresh_coordinates() {
+  if (pointer_) show_coordinates(*pointer_);
 }
 
 void NavigationToolbar::show_coordinates(const QPointF& pos) {

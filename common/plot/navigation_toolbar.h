@@ -27,9 +27,11 @@ class NavigationToolbar : public QToolBar {
   Mode mode() const { return mode_; }
   QString coordinates_text() const;
 
-  // Resolution of saved images (dots per inch) and the file name offered first.
+  // Resolution of saved images (dots per inch) and the file name offered
+  // first; characters that common file systems refuse become "_".
   void set_save_resolution(double dpi) { save_dpi_ = dpi; }
-  void set_suggested_file_name(const QString& name) { suggested_name_ = name; }
+  void set_suggested_file_name(const QString& name);
+  QString suggested_file_name() const { return suggested_name_; }
 
   // Forgets the history (call after redrawing the figure); the next navigation
   // records the view at that moment as the home view.
@@ -68,12 +70,15 @@ class NavigationToolbar : public QToolBar {
   void pan_to(const QPoint& pos);
   void zoom_to(const QRect& area);
   void show_coordinates(const QPointF& pos);
+  // After a view change the same pointer position means other data.
+  void refresh_coordinates();
   void update_cursor(bool dragging);
 
   QCustomPlot* plot_;
   QAction* pan_action_ = nullptr;
   QAction* zoom_action_ = nullptr;
   QLabel* coordinates_ = nullptr;
+  std::optional<QPointF> pointer_;  // last pointer position over the plot
   QRubberBand* band_ = nullptr;
   ViewStack<View> history_;
   Mode mode_ = Mode::None;

@@ -104,6 +104,8 @@ QCPTextElement* set_axes_title(QCPAxisRect* rect, const QString& text, double po
     rect->setMarginGroup(QCP::msLeft | QCP::msRight, sides);
   }
   title->setMarginGroup(QCP::msLeft | QCP::msRight, sides);
+  // A long title must not widen its column: the columns of a grid stay equal.
+  title->setMinimumSize(1, 0);
   title->setText(text);
   title->setFont(title_font(point_size));
   return title;

@@ -22,12 +22,15 @@ constexpr const char* kFillBlue = "#2563eb";
 // Profile placement on the card: leading edge, chord, mid-line, thickness scale.
 constexpr double kLeadingEdgeX = 35.0;
 constexpr double kChordPx = 145.0;
-constexpr double kMidLineY = 57.0;
+constexpr double kMidLineY = 46.0;
 constexpr double kThicknessScale = 260.0;
 
-void add_caption(Sketch& sketch, const std::string& text, double y) {
+// The caption stands on the bottom edge, descenders included; the drawings
+// keep above it.
+void add_caption(Sketch& sketch, const std::string& text) {
   TextShape caption;
-  caption.at = {kCardSketchWidth / 2.0, y};
+  caption.at = {kCardSketchWidth / 2.0, kCardSketchHeight - 2.0};
+  caption.anchor = drawing::Anchor::S;
   caption.text = text;
   caption.colour = "#dbeafe";
   caption.font = Font{"Segoe UI", 8, true};
@@ -54,41 +57,41 @@ PolygonShape polygon(std::vector<Point> points, std::string fill) {
 }
 
 void draw_box(Sketch& sketch) {
-  sketch.add(rect({45, 20}, {165, 62}, "", "white", 4));
-  sketch.add(rect({62, 34}, {148, 49}, "", "#bfdbfe", 2));
-  add_caption(sketch, "Torziona kutija", 76);
+  sketch.add(rect({45, 14}, {165, 56}, "", "white", 4));
+  sketch.add(rect({62, 28}, {148, 43}, "", "#bfdbfe", 2));
+  add_caption(sketch, "Torziona kutija");
 }
 
 void draw_solid(Sketch& sketch) {
-  sketch.add(rect({48, 24}, {162, 58}, kFillBlue, "white", 3));
-  add_caption(sketch, "puni pravougaonik", 74);
+  sketch.add(rect({48, 18}, {162, 52}, kFillBlue, "white", 3));
+  add_caption(sketch, "puni pravougaonik");
 }
 
 void draw_airfoil(Sketch& sketch) {
   sketch.add(polygon(card_profile_polygon(80), kFillBlue));
-  add_caption(sketch, "NACA aeroprofil", 78);
+  add_caption(sketch, "NACA aeroprofil");
 }
 
 void draw_airfoil_box(Sketch& sketch) {
   sketch.add(polygon(card_profile_polygon(100), kCardColour));
   sketch.add(polygon(card_profile_polygon(70, 0.15, 0.65), kFillBlue));
-  add_caption(sketch, "NACA Torziona kutija", 78);
+  add_caption(sketch, "NACA Torziona kutija");
 }
 
 void draw_materials(Sketch& sketch) {
   OvalShape circle;
-  circle.p1 = {45, 18};
-  circle.p2 = {80, 53};
+  circle.p1 = {45, 10};
+  circle.p2 = {80, 45};
   circle.outline = "white";
   circle.width = 2;
   sketch.add(circle);
   LineShape bar;
-  bar.points = {{84, 36}, {165, 36}};
+  bar.points = {{84, 28}, {165, 28}};
   bar.colour = "#60a5fa";
   bar.width = 4;
   sketch.add(bar);
-  sketch.add(rect({100, 55}, {165, 73}, "", "white", 2));
-  add_caption(sketch, "baza materijala", 78);
+  sketch.add(rect({100, 42}, {165, 58}, "", "white", 2));
+  add_caption(sketch, "baza materijala");
 }
 
 }  // namespace

@@ -153,13 +153,18 @@ QPointF anchor_offset(Anchor anchor, double w, double h) {
   return {0.0, 0.0};
 }
 
+double widest_line(const QFontMetricsF& metrics, const QStringList& lines) {
+  double width = 0.0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  return width;
+}
+
 void paint(QPainter& painter, const TextShape& text) {
   if (text.text.empty() || text.colour.empty()) return;
   const QFont font = to_qfont(text.font, device_dpi(painter));
   const QFontMetricsF metrics(font, painter.device());
   const QStringList lines = QString::fromStdString(text.text).split('\n');
-  double width = 0.0;
-  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  const double width = widest_line(metrics, lines);
   const double line_height = metrics.height();
   const QPointF top_left = anchor_offset(text.anchor, width, line_height * lines.size());
 
@@ -193,6 +198,17 @@ QFont to_qfont(const Font& font, double dpi) {
   if (font.family == "Segoe UI" && segoe_ui_missing()) qfont.setStretch(kStandInStretch);
   qfont.setItalic(font.italic);
   return qfont;
+}
+
+QRectF text_box(const TextShape& text) {
+  QImage device(1, 1, QImage::Format_RGB32);
+  device.setDotsPerMeterX(static_cast<int>(std::lround(kSketchDpi / 0.0254)));
+  device.setDotsPerMeterY(static_cast<int>(std::lround(kSketchDpi / 0.0254)));
+  const QFontMetricsF metrics(to_qfont(text.font, kSketchDpi), &device);
+  const QStringList lines = QString::fromStdString(text.text).split('\n');
+  const double width = widest_line(metrics, lines);
+  const double height = metrics.height() * lines.size();
+  return {QPointF(text.at.x, text.at.y) + anchor_offset(text.anchor, width, height), QSizeF(width, height)};
 }
 
 void paint_sketch(QPainter& painter, const Sketch& sketch) {

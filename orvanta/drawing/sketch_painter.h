@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 
 #include "orvanta/drawing/sketch.h"
 
@@ -19,6 +20,10 @@ QColor to_qcolor(const std::string& colour);
 
 // The font at its pixel size on a device of `device_dpi`.
 QFont to_qfont(const Font& font, double device_dpi);
+
+// The unrotated box a text occupies in sketch pixels, measured with the font
+// the painter uses (substitutions included).
+QRectF text_box(const TextShape& text);
 
 // Paints background and shapes in sketch pixels at the painter's current
 // transform (a PDF page scales the painter first).

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "common/ui/dialogs.h"
+#include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/window_placement.h"
 #include "orvanta/model/aircraft_classes.h"
 #include "orvanta/model/input_error.h"
@@ -73,22 +75,17 @@ QFrame* bordered_frame(const char* object_name) {
   return frame;
 }
 
-// Holds the input panel's content at its natural height from the top: what
-// exceeds the window is cut off at the bottom instead of being squeezed.
-class TopAnchoredPanel : public QWidget {
- public:
-  explicit TopAnchoredPanel(QWidget* content) : content_(content) { content_->setParent(this); }
-  QSize sizeHint() const override { return content_->sizeHint(); }
-  QSize minimumSizeHint() const override { return {content_->minimumSizeHint().width(), 0}; }
-
- protected:
-  void resizeEvent(QResizeEvent*) override {
-    content_->setGeometry(0, 0, width(), std::max(height(), content_->sizeHint().height()));
-  }
-
- private:
-  QWidget* content_;
-};
+// The input panel's content at its natural height from the top; on a screen
+// shorter than the panel it scrolls instead of losing its last commands.
+QScrollArea* scrolling_panel(QWidget* content) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("panel_scroll");
+  scroll->setWidget(content);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFrameShape(QFrame::NoFrame);
+  return scroll;
+}
 
 // U+2139 has a plain glyph in the UI font, which would win over the emoji
 // presentation its variation selector asks for: take it from the emoji font.
@@ -102,6 +99,7 @@ QString frame_style_sheet(const Palette& p) {
   const auto c = [&](const char* key) { return q(palette_colour(p, key)); };
   return QString(R"(
 #ModuleWindowRoot, #body { background: %1; }
+#panel_scroll, #panel_content { background: %4; }
 #header { background: %2; }
 #header_title { color: white; background: transparent; }
 #header_subtitle { color: %3; background: transparent; }
@@ -122,7 +120,8 @@ QPushButton#command:pressed { background: #cbd5e1; }
 QPushButton#command:disabled { background: #94a3b8; color: #475569; border-color: #64748b; }
 )")
       .arg(c("bg"), c("navy"), c("subtext"), c("card"), c("line"), c("light"), c("text"), c("blue"), c("entry_bg"))
-      .arg(c("entry_fg"));
+      .arg(c("entry_fg")) +
+         dark_scroll_bar_style(p);
 }
 
 }  // namespace
@@ -203,7 +202,7 @@ QWidget* ModuleWindow::build_input_panel(const ModuleFrameLayout& frame_layout) 
   cards->addSpacing(5);
   cards->addWidget(build_command_card(module_commands(frame_layout.study == StudyCommand::Shown)));
   cards->addStretch(1);
-  panel_layout->addWidget(new TopAnchoredPanel(content), 1);
+  panel_layout->addWidget(scrolling_panel(content), 1);
   return panel;
 }
 

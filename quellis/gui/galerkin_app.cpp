@@ -32,6 +32,7 @@ namespace {
 
 const QColor panel_color("lightgray");
 constexpr double cell_title_pt = 9.0;
+constexpr double min_cell_title_pt = 6.0;
 constexpr double figure_title_pt = 13.0;
 constexpr double line_width_pt = 2.5;
 constexpr double grid_opacity = 0.35;
@@ -187,6 +188,7 @@ QWidget* GalerkinApp::build_right_panel() {
   fill_background(busy_, panel_color);
 
   figure_ = new QCustomPlot(views_);
+  connect(figure_, &QCustomPlot::afterLayout, this, &GalerkinApp::fit_cell_titles);
   figure_->resize(plot::inches_to_pixels(10.0), plot::inches_to_pixels(7.0));
   figure_->setCursor(Qt::PointingHandCursor);
   plot::style_figure(figure_, panel_color);
@@ -291,18 +293,70 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
     style.color = colors[k];
     style.width_pt = line_width_pt;
     plot::add_line(axes, cell.stations, cell.twist, style);
-    plot::set_axes_title(axes, QString::fromStdString(cell_title(cell)), cell_title_pt);
+    QCPTextElement* title = plot::set_axes_title(axes, QString::fromStdString(cell_title(cell)), cell_title_pt);
     if (cell.singular) plot::add_centered_text(axes, QString::fromUtf8(singular_note), cell_title_pt);
     plot::set_axis_labels(axes, QStringLiteral("y [m]"), QStringLiteral("θ [°]"));
     plot::show_grid(axes, grid_opacity);
     plot::autoscale(axes);
-    cells_.push_back({axes, std::move(cell), colors[k]});
+    cells_.push_back({axes, title, std::move(cell), colors[k]});
   }
   disconnect(click_connection_);
   click_connection_ = connect(figure_, &QCustomPlot::mousePress, this, &GalerkinApp::on_graph_click);
   figure_title_ = plot::set_figure_title(
       figure_, QString::fromStdString(quellis::figure_title(n, inputs.wing.M, V_D)), figure_title_pt);
   figure_->replot();
+}
+
+namespace {
+
+double widest_line(const QFont& font, const QString& text) {
+  const QFontMetricsF metrics(font);
+  double widest = 0.0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+}  // namespace
+
+void GalerkinApp::fit_cell_titles() {
+  bool changed = false;
+  for (const PlottedCell& plotted : cells_) {
+    if (!plotted.title) continue;
+    const double room = plotted.title->rect().width();
+    if (room <= 0) continue;
+    // As a tight layout would: one line if it fits, else the regime on a
+    // second line, each down to 7 pt, and in the narrowest cells three lines.
+    struct Form {
+      QString text;
+      double smallest_pt;
+    };
+    const Form forms[] = {{QString::fromStdString(cell_title(plotted.cell)), 7.0},
+                          {QString::fromStdString(wrapped_cell_title(plotted.cell)), 7.0},
+                          {QString::fromStdString(stacked_cell_title(plotted.cell)), min_cell_title_pt}};
+    QFont font = plotted.title->font();
+    QString text = forms[2].text;
+    font.setPointSizeF(min_cell_title_pt);
+    [&] {
+      for (const Form& form : forms) {
+        for (double pt = cell_title_pt; pt >= form.smallest_pt; pt -= 0.5) {
+          QFont candidate = font;
+          candidate.setPointSizeF(pt);
+          if (widest_line(candidate, form.text) <= room) {
+            text = form.text;
+            font = candidate;
+            return;
+          }
+        }
+      }
+    }();
+    if (text != plotted.title->text() || font != plotted.title->font()) {
+      plotted.title->setText(text);
+      plotted.title->setFont(font);
+      changed = true;
+    }
+  }
+  // The new titles change only the heights, so the widths the next layout gives stay the same.
+  if (changed) figure_->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void GalerkinApp::on_graph_click(QMouseEvent* event) {

@@ -37,6 +37,7 @@ class GalerkinApp : public QWidget {
 
   struct PlottedCell {
     QCPAxisRect* axes = nullptr;
+    QPointer<QCPTextElement> title;
     TwistCell cell;
     QColor color;
   };
@@ -67,6 +68,8 @@ class GalerkinApp : public QWidget {
   QWidget* build_right_panel();
   void show_view(View view);
   void draw_cells(const WindowInputs& inputs, double V_D, std::vector<TwistCell> cells);
+  // Gives every cell title the form and size that shows it whole in its cell.
+  void fit_cell_titles();
   void open_logo();
 
   std::map<std::string, QLineEdit*> entries_;

@@ -46,8 +46,7 @@ PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : QWidget(owner, Qt:
   buttons->addStretch();
 
   toolbar_ = new plot::NavigationToolbar(plot_, this);
-  toolbar_->set_suggested_file_name(content_.title.isEmpty() ? QStringLiteral("image.png")
-                                                          : QString(content_.title).replace('/', '_') + ".png");
+  toolbar_->set_suggested_file_name(content_.title.isEmpty() ? QStringLiteral("image.png") : content_.title + ".png");
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -91,6 +91,16 @@ std::string cell_title(const TwistCell& cell) {
   return "V = " + numtext::fixed(cell.speed, 2) + " m/s | " + cell.regime;
 }
 
+std::string wrapped_cell_title(const TwistCell& cell) {
+  return "V = " + numtext::fixed(cell.speed, 2) + " m/s |\n" + cell.regime;
+}
+
+std::string stacked_cell_title(const TwistCell& cell) {
+  std::string regime = cell.regime;
+  if (const auto blank = regime.find(' '); blank != std::string::npos) regime[blank] = '\n';
+  return "V = " + numtext::fixed(cell.speed, 2) + " m/s |\n" + regime;
+}
+
 std::string enlarged_title(const TwistCell& cell) { return "Wing twist – " + cell_title(cell); }
 
 std::string figure_title(int n, int M, double V_D) {

@@ -41,6 +41,10 @@ std::vector<TwistCell> twist_cells(const WingParameters& p, const GalerkinMatric
 double largest_twist(const std::vector<TwistCell>& cells);
 
 std::string cell_title(const TwistCell& cell);
+// The same title with the regime on a second line, and for the narrowest
+// cells also broken at its first blank.
+std::string wrapped_cell_title(const TwistCell& cell);
+std::string stacked_cell_title(const TwistCell& cell);
 std::string enlarged_title(const TwistCell& cell);
 std::string figure_title(int n, int M, double V_D);
 std::string status_text(double V_D, int M, double V_max, double max_twist);

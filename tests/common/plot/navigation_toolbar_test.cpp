@@ -115,6 +115,24 @@ TEST_F(NavigationToolbarTest, WithoutAModeDraggingChangesNothing) {
   EXPECT_EQ(toolbar->mode(), NavigationToolbar::Mode::None);
 }
 
+TEST_F(NavigationToolbarTest, PointerCoordinatesFollowEveryViewChangeWithoutAMove) {
+  // "x=… y=…" -> x
+  const auto shown_x = [&] { return toolbar->coordinates_text().section(' ', 0, 0).mid(2).toDouble(); };
+  trigger("zoom");
+  drag(at(0, 2.0, 8.0), at(0, 6.0, 4.0));
+  // The pointer rests where x was 6; in the zoomed view [2, 6] that pixel is x = 2 + 0.6 * 4.
+  EXPECT_NEAR(shown_x(), 4.4, 0.05);
+  trigger("home");
+  EXPECT_NEAR(shown_x(), 6.0, 0.05);
+  trigger("back");  // home was recorded as the newest view
+  EXPECT_NEAR(shown_x(), 4.4, 0.05);
+}
+
+TEST_F(NavigationToolbarTest, ProposedFileNameHasNoCharacterFileSystemsRefuse) {
+  toolbar->set_suggested_file_name(QStringLiteral("Wing twist – V = 16.67 m/s | ISPOD V_D <a\\b:c*d?\"e>.png"));
+  EXPECT_EQ(toolbar->suggested_file_name(), QStringLiteral("Wing twist – V = 16.67 m_s _ ISPOD V_D _a_b_c_d__e_.png"));
+}
+
 TEST_F(NavigationToolbarTest, PointerCoordinatesInsideABoxOnly) {
   QTest::mouseMove(figure, at(1, 2.5, 7.5));
   EXPECT_TRUE(toolbar->coordinates_text().startsWith(QStringLiteral("x=2.5"))) << toolbar->coordinates_text().toStdString();

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include <type_traits>
+#include <utility>
+
+#include <QRectF>
 #include <gtest/gtest.h>
+
+#include "orvanta/drawing/sketch_painter.h"
 
 namespace orvanta {
 namespace {
@@ -23,30 +29,28 @@ std::vector<S> shapes_of(const Sketch& sketch) {
   return found;
 }
 
+// The drawings sit 6 px (11 px for the profiles) higher than on the original
+// cards, so the caption below them fits whole into the 82 px surface.
+constexpr double kMidLine = 46;
+
+const std::pair<std::string, std::string> captions[] = {{"box", "Torziona kutija"},
+                                                        {"solid", "puni pravougaonik"},
+                                                        {"airfoil_box", "NACA Torziona kutija"},
+                                                        {"materials", "baza materijala"},
+                                                        {"airfoil", "NACA aeroprofil"}};
+
 TEST(CardSketches, EverySketchIsACardSizedSurfaceWithItsCaptionLast) {
-  struct Case {
-    std::string key;
-    std::string caption;
-    double y;
-  };
-  const Case cases[] = {{"box", "Torziona kutija", 76},
-                        {"solid", "puni pravougaonik", 74},
-                        {"airfoil_box", "NACA Torziona kutija", 78},
-                        {"materials", "baza materijala", 78},
-                        {"airfoil", "NACA aeroprofil", 78}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    const Sketch sketch = card_sketch(c.key);
+  for (const auto& [key, text] : captions) {
+    SCOPED_TRACE(key);
+    const Sketch sketch = card_sketch(key);
     EXPECT_EQ(sketch.width, 210);
     EXPECT_EQ(sketch.height, 82);
     EXPECT_EQ(sketch.background, "#1e293b");
     ASSERT_FALSE(sketch.shapes.empty());
     const auto* caption = std::get_if<TextShape>(&sketch.shapes.back());
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text, c.caption);
+    EXPECT_EQ(caption->text, text);
     EXPECT_DOUBLE_EQ(caption->at.x, 105);
-    EXPECT_DOUBLE_EQ(caption->at.y, c.y);
-    EXPECT_EQ(caption->anchor, drawing::Anchor::Center);
     EXPECT_EQ(caption->colour, "#dbeafe");
     EXPECT_EQ(caption->font.family, "Segoe UI");
     EXPECT_EQ(caption->font.size, 8);
@@ -54,18 +58,52 @@ TEST(CardSketches, EverySketchIsACardSizedSurfaceWithItsCaptionLast) {
   }
 }
 
+// Lowest pixel row the drawing's shapes reach, half the outline width included.
+double drawing_bottom(const Sketch& sketch) {
+  double bottom = 0.0;
+  const auto reach = [&](const Point& p, double width) { bottom = std::max(bottom, p.y + width / 2.0); };
+  for (std::size_t i = 0; i + 1 < sketch.shapes.size(); ++i) {
+    std::visit(
+        [&](const auto& shape) {
+          using S = std::decay_t<decltype(shape)>;
+          if constexpr (std::is_same_v<S, RectShape> || std::is_same_v<S, drawing::OvalShape>) {
+            reach(shape.p1, shape.width);
+            reach(shape.p2, shape.width);
+          } else if constexpr (std::is_same_v<S, PolygonShape> || std::is_same_v<S, drawing::LineShape>) {
+            for (const Point& p : shape.points) reach(p, shape.width);
+          }
+        },
+        sketch.shapes[i]);
+  }
+  return bottom;
+}
+
+TEST(CardSketches, CaptionFitsWhollyInsideTheSurfaceClearOfTheDrawing) {
+  // Measured with the font the painter really uses, descenders included.
+  for (const auto& [key, text] : captions) {
+    SCOPED_TRACE(key);
+    const Sketch sketch = card_sketch(key);
+    const QRectF box = drawing::text_box(std::get<TextShape>(sketch.shapes.back()));
+    EXPECT_GE(box.left(), 0.0);
+    EXPECT_LE(box.right(), sketch.width);
+    EXPECT_GE(box.top(), 0.0);
+    EXPECT_LE(box.bottom(), sketch.height);
+    EXPECT_GE(box.top() - drawing_bottom(sketch), 2.0);
+  }
+}
+
 TEST(CardSketches, BoxIsAWhiteOutlineAroundALightInnerCell) {
   const auto rects = shapes_of<RectShape>(card_sketch("box"));
   ASSERT_EQ(rects.size(), 2u);
   EXPECT_DOUBLE_EQ(rects[0].p1.x, 45);
-  EXPECT_DOUBLE_EQ(rects[0].p1.y, 20);
+  EXPECT_DOUBLE_EQ(rects[0].p1.y, 14);
   EXPECT_DOUBLE_EQ(rects[0].p2.x, 165);
-  EXPECT_DOUBLE_EQ(rects[0].p2.y, 62);
+  EXPECT_DOUBLE_EQ(rects[0].p2.y, 56);
   EXPECT_EQ(rects[0].outline, "white");
   EXPECT_EQ(rects[0].width, 4);
   EXPECT_TRUE(rects[0].fill.empty());
   EXPECT_DOUBLE_EQ(rects[1].p1.x, 62);
-  EXPECT_DOUBLE_EQ(rects[1].p2.y, 49);
+  EXPECT_DOUBLE_EQ(rects[1].p2.y, 43);
   EXPECT_EQ(rects[1].outline, "#bfdbfe");
   EXPECT_EQ(rects[1].width, 2);
 }
@@ -76,9 +114,9 @@ TEST(CardSketches, AirfoilOutlineStartsAndEndsAtTheLeadingEdge) {
   const auto& points = polygons[0].points;
   ASSERT_EQ(points.size(), 160u);  // 80 stations on each surface
   EXPECT_DOUBLE_EQ(points.front().x, 35);
-  EXPECT_DOUBLE_EQ(points.front().y, 57);
+  EXPECT_DOUBLE_EQ(points.front().y, kMidLine);
   EXPECT_DOUBLE_EQ(points.back().x, 35);
-  EXPECT_DOUBLE_EQ(points.back().y, 57);
+  EXPECT_DOUBLE_EQ(points.back().y, kMidLine);
   EXPECT_EQ(polygons[0].fill, "#2563eb");
   EXPECT_EQ(polygons[0].outline, "white");
   EXPECT_EQ(polygons[0].width, 2);
@@ -89,10 +127,10 @@ TEST(CardSketches, AirfoilIsThickestNearAThirdOfTheChord) {
   const auto upper_end = points.begin() + 80;
   const auto thickest = std::min_element(points.begin(), upper_end, [](Point a, Point b) { return a.y < b.y; });
   EXPECT_NEAR(thickest->x, 78.5, 1.0);
-  EXPECT_NEAR(57 - thickest->y, 15.6, 0.05);
+  EXPECT_NEAR(kMidLine - thickest->y, 15.6, 0.05);
   // The lower surface mirrors it.
   const auto lowest = std::max_element(upper_end, points.end(), [](Point a, Point b) { return a.y < b.y; });
-  EXPECT_NEAR(lowest->y - 57, 15.6, 0.05);
+  EXPECT_NEAR(lowest->y - kMidLine, 15.6, 0.05);
 }
 
 TEST(CardSketches, TrailingEdgeStaysSlightlyOpen) {
@@ -101,8 +139,8 @@ TEST(CardSketches, TrailingEdgeStaysSlightlyOpen) {
   const Point lower_te = points[80];
   EXPECT_DOUBLE_EQ(upper_te.x, 180);
   EXPECT_DOUBLE_EQ(lower_te.x, 180);
-  EXPECT_NEAR(57 - upper_te.y, 0.33, 0.01);
-  EXPECT_NEAR(lower_te.y - 57, 0.33, 0.01);
+  EXPECT_NEAR(kMidLine - upper_te.y, 0.33, 0.01);
+  EXPECT_NEAR(lower_te.y - kMidLine, 0.33, 0.01);
 }
 
 TEST(CardSketches, TorsionCellSitsBetweenTheSparsOverTheCardColouredProfile) {
@@ -115,11 +153,11 @@ TEST(CardSketches, TorsionCellSitsBetweenTheSparsOverTheCardColouredProfile) {
   EXPECT_EQ(polygons[1].fill, "#2563eb");
   // Front wall: first upper and last lower point; rear wall: the middle pair.
   EXPECT_DOUBLE_EQ(cell.front().x, 56.75);
-  EXPECT_NEAR(57 - cell.front().y, 13.9, 0.05);
-  EXPECT_NEAR(cell.back().y - 57, 13.9, 0.05);
+  EXPECT_NEAR(kMidLine - cell.front().y, 13.9, 0.05);
+  EXPECT_NEAR(cell.back().y - kMidLine, 13.9, 0.05);
   EXPECT_DOUBLE_EQ(cell[69].x, 129.25);
-  EXPECT_NEAR(57 - cell[69].y, 10.7, 0.05);
-  EXPECT_NEAR(cell[70].y - 57, 10.7, 0.05);
+  EXPECT_NEAR(kMidLine - cell[69].y, 10.7, 0.05);
+  EXPECT_NEAR(cell[70].y - kMidLine, 10.7, 0.05);
 }
 
 TEST(CardSketches, MaterialsShowACircleABarAndAFrame) {
@@ -127,7 +165,7 @@ TEST(CardSketches, MaterialsShowACircleABarAndAFrame) {
   const auto ovals = shapes_of<drawing::OvalShape>(sketch);
   ASSERT_EQ(ovals.size(), 1u);
   EXPECT_DOUBLE_EQ(ovals[0].p1.x, 45);
-  EXPECT_DOUBLE_EQ(ovals[0].p2.y, 53);
+  EXPECT_DOUBLE_EQ(ovals[0].p2.y, 45);
   const auto lines = shapes_of<drawing::LineShape>(sketch);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].colour, "#60a5fa");
@@ -143,7 +181,7 @@ TEST(CardSketches, SolidIsAFilledRectangle) {
   EXPECT_EQ(rects[0].outline, "white");
   EXPECT_EQ(rects[0].width, 3);
   EXPECT_DOUBLE_EQ(rects[0].p1.x, 48);
-  EXPECT_DOUBLE_EQ(rects[0].p2.y, 58);
+  EXPECT_DOUBLE_EQ(rects[0].p2.y, 52);
 }
 
 }  // namespace

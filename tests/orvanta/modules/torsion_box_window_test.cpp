@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -185,6 +186,20 @@ TEST_F(TorsionBoxWindow, WheelScrollsATenthOfTheVisibleHeightPerNotchAndAddsUpSm
   EXPECT_EQ(bar->value(), 2 * step);
   for (int i = 0; i < 4; ++i) wheel(-30);  // a touch pad's small deltas add up
   EXPECT_EQ(bar->value(), 3 * step);
+}
+
+TEST_F(TorsionBoxWindow, OnASmallScreenTheInputPanelScrollsToEveryCommand) {
+  window_->showNormal();
+  window_->resize(1366, 768);
+  QApplication::processEvents();
+  auto* scroll = window_->findChild<QScrollArea*>("panel_scroll");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  QPushButton* exit = window_->command_button("❌ Izlaz");
+  scroll->ensureWidgetVisible(exit);
+  QApplication::processEvents();
+  const QRect exit_in_view(exit->mapTo(scroll->viewport(), QPoint(0, 0)), exit->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(exit_in_view));
 }
 
 TEST_F(TorsionBoxWindow, OutputFrameIsExactlyAsWideAsTheVisibleSurface) {

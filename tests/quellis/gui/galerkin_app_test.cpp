@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -80,6 +81,31 @@ TEST_F(GalerkinAppTest, DefaultsCalculateSixCellsBelowDivergenceInAThreeByTwoGri
   EXPECT_EQ(lefts.size(), 3u);
   EXPECT_EQ(tops.size(), 2u);
   EXPECT_EQ(app.figure()->axisRects().size(), 6);
+}
+
+TEST_F(GalerkinAppTest, EveryCellTitleIsShownWholeInColumnsOfEqualWidth) {
+  // Up to 300 m/s the later cells are post-critical: the longest titles.
+  set("V_max", QStringLiteral("300"));
+  for (const QSize size : {QSize(1100, 700), QSize(1400, 850)}) {
+    for (const int graphs : {3, 6, 12, 16}) {
+      SCOPED_TRACE(std::to_string(size.width()) + " px, " + std::to_string(graphs) + " graphs");
+      app.resize(size);
+      set("graphs", QString::number(graphs));
+      app.calculate();
+      show_and_layout();
+      QApplication::processEvents();  // the queued replot after the titles were fitted
+      std::set<int> widths;
+      for (const auto& plotted : app.cells()) {
+        ASSERT_TRUE(plotted.title);
+        const QFontMetricsF metrics(plotted.title->font());
+        for (const QString& line : plotted.title->text().split('\n')) {
+          EXPECT_LE(metrics.horizontalAdvance(line), plotted.title->rect().width()) << line.toStdString();
+        }
+        widths.insert(plotted.axes->outerRect().width());
+      }
+      EXPECT_LE(*widths.rbegin() - *widths.begin(), 1) << "columns of unequal width";
+    }
+  }
 }
 
 TEST_F(GalerkinAppTest, ColoursRunFromTheGreenToTheRedEndOfTheMap) {
