@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/version/project_version.h"
 #include "orvanta/app/dashboard_style.h"
 #include "orvanta/shell/managed_toplevel.h"
 
@@ -16,8 +17,8 @@ namespace orvanta {
 
 namespace {
 
-constexpr std::array<const char*, 4> kMetadataLines = {
-    "Verzija softvera: v1.10",
+// The first line, the version, is made from the build's version.
+constexpr std::array<const char*, 3> kMetadataLines = {
     "Datum verzije: 30.04.2026.",
     "Moduli: Torziona kutija, puni pravougaoni presek, NACA aeroprofil, Torziona kutija u NACA aeroprofilu, baza "
     "materijala i teorijski INFO.",
@@ -25,7 +26,19 @@ constexpr std::array<const char*, 4> kMetadataLines = {
 };
 
 // The texts of the six EULA paragraphs; the numbers are put in front of them.
-constexpr std::array<const char*, 6> kEulaParagraphs = {"", "", "", "", "", ""};
+constexpr std::array<const char*, 6> kEulaParagraphs = {
+    "Programi su slobodan softver: smete ih umnožavati, menjati i dalje distribuirati pod uslovima GNU opšte "
+    "javne licence (GPL), verzije 3 ili (po vašem izboru) bilo koje kasnije verzije.",
+    "Programi se isporučuju bez ikakve garancije, u meri u kojoj to dozvoljava zakon, pa ni garancije da su "
+    "pogodni za određenu namenu.",
+    "Rezultati su preliminarna inženjerska procena brzine divergencije krila i ne zamenjuju sertifikacionu "
+    "analizu niti ispitivanja.",
+    "Korisnik je odgovoran za ulazne podatke, izbor modela i tumačenje rezultata.",
+    "Izvorni kod je dostupan svakome ko dobije programe, pod istom licencom; tekst licence je u datoteci "
+    "LICENSE.",
+    "Komponente drugih autora zadržavaju svoje licence: Qt (LGPL-3.0), QCustomPlot (GPL-3.0), Eigen (MPL-2.0) i "
+    "{fmt} (MIT).",
+};
 
 QWidget* make_header(const Palette& palette, QWidget* parent) {
   QFrame* band = make_panel(qcolour(palette, "navy"), {}, parent);
@@ -80,7 +93,7 @@ QWidget* make_body_card(const Palette& palette, QWidget* window, QWidget* parent
 }  // namespace
 
 QString about_metadata_text() {
-  QStringList lines;
+  QStringList lines{QString("Verzija softvera: v%1.%2").arg(project_version::major).arg(project_version::minor)};
   for (const char* line : kMetadataLines) lines << QString::fromUtf8(line);
   return lines.join('\n');
 }

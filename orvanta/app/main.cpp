@@ -1,12 +1,19 @@
 // Orvanta: estimates the static aeroelastic divergence speed of a tapered wing.
+#include <iostream>
+
 #include <QApplication>
 #include <QWidget>
 
+#include "common/version/version_option.h"
 #include "orvanta/app/dashboard_gui.h"
 #include "orvanta/app/feature_commands.h"
 #include "orvanta/shell/font_substitution.h"
 
 int main(int argc, char** argv) {
+  if (project_version::asks_for_version(argc, argv)) {
+    project_version::print_version(std::cout, "orvanta");
+    return 0;
+  }
   QApplication app(argc, argv);
   orvanta::install_font_substitutions();
   orvanta::register_feature_commands();

@@ -1,13 +1,19 @@
 // Quellis: "--self-test" anywhere on the command line runs the numerical
-// self-test on the console without touching the GUI; otherwise the main window opens.
+// self-test on the console without touching the GUI, "--version" prints the
+// version; otherwise the main window opens.
 #include <cstdio>
 #include <iostream>
 #include <string_view>
 
+#include "common/version/version_option.h"
 #include "quellis/gui/start_gui.h"
 #include "quellis/solver/self_test.h"
 
 int main(int argc, char** argv) {
+  if (project_version::asks_for_version(argc, argv)) {
+    project_version::print_version(std::cout, "quellis");
+    return 0;
+  }
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--self-test") {
       const int status = quellis::run_self_test(std::cout, std::cerr);

@@ -4,9 +4,12 @@
 
 namespace quellis {
 
-// The file in the directory of the running executable. The program has no
-// separate data directory, so this is the one place looked at; the caller
-// finds out whether the file exists.
+// The file next to the running executable if it is there, else the file in
+// the installed data folder (share/quellis beside the bin folder), else the
+// path next to the executable; the caller finds out whether the file exists.
 QString resource_path(const QString& file_name);
+
+// The same lookup from a given executable folder.
+QString resource_path_in(const QString& program_dir, const QString& file_name);
 
 }  // namespace quellis

@@ -3,21 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "common/version/version_option.h"
 #include "tools/wingdiv/commands.h"
 #include "tools/wingdiv/console.h"
 
 namespace {
 
-void print_usage() {
-  std::cerr << "usage: wingdiv section MODEL [key=value ...] [--class \"NAME\"] [--json]\n"
-               "       wingdiv galerkin [key=value ...] [--twist V] [--exact] [--json]\n"
-               "       wingdiv compare [key=value ...] [eta=VALUE] [--class \"NAME\"] [--json]\n"
-               "MODEL: torsion_box | solid_rect | full_naca | naca_box\n";
+void print_usage(std::ostream& out) {
+  out << "usage: wingdiv section MODEL [key=value ...] [--class \"NAME\"] [--json]\n"
+         "       wingdiv galerkin [key=value ...] [--twist V] [--exact] [--json]\n"
+         "       wingdiv compare [key=value ...] [eta=VALUE] [--class \"NAME\"] [--json]\n"
+         "       wingdiv --help | --version\n"
+         "MODEL: torsion_box | solid_rect | full_naca | naca_box\n";
 }
 
 int run(int argc, char** argv) {
   if (argc < 2) {
-    print_usage();
+    print_usage(std::cerr);
     return 2;
   }
   for (int i = 1; i < argc; ++i) {
@@ -27,11 +29,19 @@ int run(int argc, char** argv) {
     }
   }
   const std::string command = argv[1];
+  if (command == "--help") {
+    print_usage(std::cout);
+    return 0;
+  }
+  if (command == "--version") {
+    project_version::print_version(std::cout, "wingdiv");
+    return 0;
+  }
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "section") return wingdiv::run_section(args);
   if (command == "galerkin") return wingdiv::run_galerkin(args);
   if (command == "compare") return wingdiv::run_compare(args);
-  print_usage();
+  print_usage(std::cerr);
   return 2;
 }
 

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Checks the installed tree and the Debian package of a finished build.
+#   install_check.sh install BUILD_DIR VERSION   install into a temporary DESTDIR and run from it
+#   install_check.sh deb BUILD_DIR VERSION       make the .deb with cpack and read it back
+set -euo pipefail
+mode=$1 build=$2 version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+apps=(org.wingdivergence.Orvanta org.wingdivergence.Quellis)
+expected=(
+  usr/bin/orvanta usr/bin/quellis usr/bin/wingdiv
+  usr/share/quellis/logo.png usr/share/quellis/Divergence_Intro.txt
+  usr/share/doc/orvanta/copyright
+)
+for app in "${apps[@]}"; do
+  expected+=(usr/share/applications/$app.desktop
+             usr/share/icons/hicolor/scalable/apps/$app.svg
+             usr/share/metainfo/$app.metainfo.xml)
+done
+
+check_install() {
+  DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+  local root=$work/root
+  for file in "${expected[@]}"; do
+    [ -f "$root/$file" ] || fail "not installed: /$file"
+  done
+  for app in "${apps[@]}"; do
+    desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "desktop entry $app"
+    appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" || fail "metainfo $app"
+  done
+  grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/${apps[0]}.metainfo.xml" ||
+    fail "the metainfo does not name release $version"
+  [ "$("$root/usr/bin/wingdiv" --version)" = "wingdiv $version" ] || fail "installed wingdiv --version"
+  "$root/usr/bin/quellis" --self-test >"$work/self_test.txt" || fail "installed quellis --self-test"
+  # The installed program finds its intro text where it looks: ../share/quellis from bin.
+  cmp -s "$root/usr/bin/../share/quellis/Divergence_Intro.txt" "$(dirname "$0")/../../quellis/data/Divergence_Intro.txt" ||
+    fail "the installed intro text differs from the source"
+}
+
+check_deb() {
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
+    { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
+  local debs=("$work"/orvanta_"$version"_*.deb)
+  [ -f "${debs[0]}" ] || fail "no orvanta_${version}_*.deb"
+  local info contents
+  info=$(dpkg-deb --info "${debs[0]}")
+  contents=$(dpkg-deb --contents "${debs[0]}")
+  for file in "${expected[@]}"; do
+    grep -q " \./$file\$" <<<"$contents" || fail "package lacks /$file"
+  done
+  local depends
+  depends=$(grep '^ Depends:' <<<"$info") || fail "package without dependencies"
+  for dep in libqt6widgets6 libqcustomplot libfmt qt6-qpa-plugins fonts-dejavu-core fonts-noto-color-emoji; do
+    grep -q "$dep" <<<"$depends" || fail "package does not depend on $dep: $depends"
+  done
+  grep -q "^ Version: $version\$" <<<"$info" || fail "package version is not $version"
+}
+
+case $mode in
+  install) check_install ;;
+  deb) check_deb ;;
+  *) fail "unknown mode $mode" ;;
+esac
+echo "ok: $mode"
