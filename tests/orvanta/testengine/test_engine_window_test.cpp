@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 
 #include <QComboBox>
@@ -49,6 +50,9 @@ struct ModuleRow {
   // Profile of the validation case and the one a general case gets; empty without a profile.
   std::string validation_family, validation_code, general_family, general_code;
 };
+
+// Test names and failure messages name the module, not the bytes of the row.
+void PrintTo(const ModuleRow& row, std::ostream* os) { *os << row.label; }
 
 const Texts box_transfer = {"S",  "b",  "ls", "ln", "eta", "kh", "x_front", "x_rear", "G", "rho_m",
                             "t1", "t2", "t3", "t4", "cz",  "alpha_deg", "e_rel", "rho"};
