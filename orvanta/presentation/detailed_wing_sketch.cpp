@@ -186,7 +186,8 @@ double planform_scale(const TorsionBoxResults& r, const Fonts& f, const Labels& 
 
 }  // namespace
 
-drawing::Sketch detailed_wing_sketch(const TorsionBoxResults& r, const std::string& family, const TextMeasure& measure) {
+drawing::Sketch detailed_wing_sketch(const TorsionBoxResults& r, const std::string& family,
+                                     const TextMeasure& measure) {
   const Fonts f{pixel_font(family, 28, true), pixel_font(family, 18, false), pixel_font(family, 20, true),
                 pixel_font(family, 16, false)};
   const Labels labels = labels_of(r);

@@ -76,7 +76,9 @@ struct ReportDocument {
   Box margins_mm;
   std::vector<ReportBlock> blocks;
 
-  void paragraph(std::string text, const ParagraphStyle& style) { blocks.emplace_back(ReportParagraph{std::move(text), style}); }
+  void paragraph(std::string text, const ParagraphStyle& style) {
+    blocks.emplace_back(ReportParagraph{std::move(text), style});
+  }
   void space(double height) { blocks.emplace_back(ReportSpace{height}); }
 };
 

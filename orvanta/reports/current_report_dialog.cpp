@@ -59,7 +59,7 @@ QWidget* open_current_report_dialog(ModuleWindow& window) {
       "grafički prikaz i sekcije izveštaja.",
       9, false, colour_of(palette, "subtext"), card);
   description->setWordWrap(true);
-  description->setMaximumWidth(455);
+  description->setFixedWidth(455);  // the wrap length
   layout->addWidget(description, 0, Qt::AlignLeft);
   layout->addSpacing(14 + 8);
 

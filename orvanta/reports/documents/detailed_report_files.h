@@ -12,7 +12,8 @@
 namespace orvanta {
 
 inline constexpr char detailed_report_font_message[] =
-    "Nije pronađen odgovarajući Unicode font. Proveri da li postoji DejaVuSans, Arial ili Calibri u C:\\Windows\\Fonts.";
+    "Nije pronađen odgovarajući Unicode font. Proveri da li postoji DejaVuSans, Arial ili Calibri u "
+    "C:\\Windows\\Fonts.";
 
 // Writes the report of `results` in `fonts`; the failure's text, if any, and then no file.
 std::optional<QString> write_detailed_report_pdf(const QString& path, const TorsionBoxResults& results,

@@ -54,7 +54,8 @@ QTextBlockFormat block_format(Qt::Alignment align, double leading) {
 // before where that is larger than the space after right above it.
 class DocumentBuilder {
  public:
-  DocumentBuilder(QTextDocument& document, const PdfFonts& fonts) : document_(document), fonts_(fonts), cursor_(&document) {}
+  DocumentBuilder(QTextDocument& document, const PdfFonts& fonts)
+      : document_(document), fonts_(fonts), cursor_(&document) {}
 
   void add(const ReportParagraph& p) {
     const ParagraphStyle& s = p.style;
@@ -154,7 +155,8 @@ class DocumentBuilder {
     const bool centred = !header && s.centred_columns.contains(column);
     QTextCursor inside = cell.firstCursorPosition();
     inside.setBlockFormat(block_format(centred ? Qt::AlignHCenter : Qt::AlignLeft, s.size * 1.2));
-    inside.insertText(q(text), char_format(fonts_, header || s.body_bold, s.size, header ? s.header_colour : "#000000"));
+    const std::string text_colour = header ? s.header_colour : "#000000";
+    inside.insertText(q(text), char_format(fonts_, header || s.body_bold, s.size, text_colour));
   }
 
   static QTextTableFormat grid_format(double width, const std::string& line_colour) {

@@ -94,7 +94,8 @@ class CurrentReport : public ::testing::Test {
   QTemporaryDir folder_;
   QPointer<ModuleWindow> window_;
   ui::ScopedDialogRecorder dialogs_;
-  ScopedReportEnvironment environment_{{[] { return fixed_time; }, current_view_font_lookup(), {}}};
+  ScopedReportEnvironment environment_{
+      {[] { return fixed_time; }, current_view_font_lookup(), detailed_report_font_lookup()}};
 };
 
 TEST_F(CurrentReport, BothReportCommandsAreEnabledInEveryModule) {
@@ -179,7 +180,7 @@ TEST_F(CurrentReport, UnwritableTargetsShowTheErrorAndLeaveNoFile) {
 }
 
 TEST_F(CurrentReport, WithoutAFontForTheSerbianLettersNoPdfIsWritten) {
-  ScopedReportEnvironment no_fonts({[] { return fixed_time; }, FontLookup{}, {}});
+  ScopedReportEnvironment no_fonts({[] { return fixed_time; }, FontLookup{}, detailed_report_font_lookup()});
   open(ModelKind::SolidRect);
   dialogs_->file_answers.push_back(path("r.pdf"));
   press("📄 Izveštaj");
@@ -248,7 +249,7 @@ TEST_F(CurrentReport, InvalidEntriesStillGiveThePdfWithTheReasonForTheMissingDra
   ASSERT_EQ(dialogs_->boxes.size(), 1u);
   EXPECT_EQ(dialogs_->boxes[0].title, "Report prikaza");
   const std::string text = pdf_probe::text(path("info.pdf"));
-  EXPECT_TRUE(contains(text, "Grafički prikaz nije mogao biti generisan: Proveri da li su sve ulazne vrednosti")) << text;
+  EXPECT_TRUE(contains(text, "Grafički prikaz nije mogao biti generisan: Proveri da li su sve ulazne vrednosti"));
   EXPECT_FALSE(std::regex_search(text, std::regex(R"(Gustina vazduha\s+rho \[kg/m\^3\])")));
   EXPECT_TRUE(pdf_probe::images(path("info.pdf")).empty());
 }

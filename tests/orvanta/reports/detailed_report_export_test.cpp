@@ -1,0 +1,139 @@
+// "📄 Izveštaj" of the torsion-box window: the detailed PDF report. Expected
+// values are the documented results of the module's defaults.
+#include "orvanta/reports/detailed_report_export.h"
+
+#include <regex>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/ui/dialog_recorder.h"
+#include "orvanta/frame/module_commands.h"
+#include "orvanta/modules/torsion_box_window.h"
+#include "orvanta/reports/documents/detailed_report_files.h"
+#include "orvanta/reports/report_commands.h"
+#include "orvanta/reports/report_environment.h"
+#include "tests/orvanta/reports/pdf_probe.h"
+
+namespace orvanta {
+namespace {
+
+// The PDF's text with every run of blanks and line breaks as one blank, so a
+// wrapped line reads as one.
+std::string flowing_text(const QString& path) {
+  return QString::fromStdString(pdf_probe::text(path)).simplified().toStdString();
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class DetailedReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    register_report_commands();
+    ASSERT_TRUE(folder_.isValid());
+    window_ = new VDivGUI;
+  }
+  void TearDown() override {
+    delete window_.data();
+    clear_module_commands();
+  }
+  void press_report() { window_->command_button("📄 Izveštaj")->click(); }
+  QString path(const QString& name) const { return folder_.filePath(name); }
+
+  QTemporaryDir folder_;
+  QPointer<VDivGUI> window_;
+  ui::ScopedDialogRecorder dialogs_;
+  ScopedReportEnvironment environment_{{[] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); },
+                                        current_view_font_lookup(),
+                                        detailed_report_font_lookup()}};
+};
+
+TEST_F(DetailedReport, DefaultsGiveTheDocumentedTablesAndStepsWithoutACalculationShown) {
+  window_->command_button("🧹 Obriši")->click();
+  QTemporaryDir temp_folder;
+  const QByteArray old_tmpdir = qgetenv("TMPDIR");
+  qputenv("TMPDIR", temp_folder.path().toUtf8());
+  dialogs_->file_answers.push_back(path("izvestaj"));
+  press_report();
+  qputenv("TMPDIR", old_tmpdir);
+  EXPECT_TRUE(QDir(temp_folder.path()).isEmpty());
+
+  ASSERT_EQ(dialogs_->file_requests.size(), 1u);
+  EXPECT_EQ(dialogs_->file_requests[0].caption, "Sačuvaj PDF izveštaj");
+  EXPECT_EQ(dialogs_->file_requests[0].filter, "PDF fajl (*.pdf)");
+  ASSERT_EQ(dialogs_->boxes.size(), 1u);
+  EXPECT_EQ(dialogs_->boxes[0].title, "Uspeh");
+  EXPECT_EQ(dialogs_->boxes[0].text, "PDF izveštaj je uspešno sačuvan:\n" + path("izvestaj.pdf"));
+
+  const std::string text = flowing_text(path("izvestaj.pdf"));
+  EXPECT_TRUE(contains(text, "IZVEŠTAJ O PRORAČUNU BRZINE DIVERGENCIJE KRILA"));
+  EXPECT_TRUE(std::regex_search(text, std::regex(R"(Datum generisanja: \d\d\.\d\d\.\d{4}\. \d\d:\d\d:\d\d)")));
+  for (const char* row : {"S 6.500000 m^2", "l_box/l 0.500000 -", "G 2.769000e+10 N/m^2", "gamma 0.750000 -",
+                          "alpha(rad) 0.314159 rad", "dC_z/dalpha 4.774648 1/rad", "k 0.060000 1",
+                          "1240.000000 1/m", "0.000011613 m", "I 10.918648 -", "Cthetatheta 29450.651800 N * m/rad",
+                          "e * l 0.147500 m", "5.607675 -"}) {
+    EXPECT_TRUE(contains(text, row)) << row;
+  }
+  std::size_t previous = 0;
+  for (int step = 1; step <= 19; ++step) {
+    const std::size_t at = text.find(QString(" %1) ").arg(step).toStdString(), previous);
+    ASSERT_NE(at, std::string::npos) << step;
+    previous = at;
+  }
+  EXPECT_TRUE(contains(text, "Brzina divergencije bez korekcije: V_D = sqrt( 2 * Cthetatheta / (rho * (dC_z/dalpha) "
+                             "* S * e * l) ) = 102.487530 [m/s]"));
+  EXPECT_TRUE(contains(text, "A(y) = l_box(y) * h(y), l_box(y) = (x2/c - x1/c) * l(y)"));
+  EXPECT_TRUE(contains(text, "delta(y) = h(y)/t1 + l_box(y)/t2 + h(y)/t3 + l_box(y)/t4"));
+  EXPECT_TRUE(contains(text, "V = 2 * [kh * (t1+t3) + (x2/c - x1/c) * (t2+t4)] * integrall(y)dy = 0.008060 [m^3]"));
+  EXPECT_TRUE(contains(text, "Napomena: Ovaj izveštaj je generisan automatski"));
+  EXPECT_EQ(pdf_probe::images(path("izvestaj.pdf")), (std::vector<pdf_probe::Image>{{1400, 900}}));
+}
+
+TEST_F(DetailedReport, InvalidInputsAndMissingFontsStopBeforeTheFileDialog) {
+  window_->entry("b")->setText("10,0");
+  dialogs_->file_answers.push_back(path("a.pdf"));
+  press_report();
+  {
+    ScopedReportEnvironment no_fonts({[] { return QDateTime(); }, current_view_font_lookup(), FontLookup{}});
+    window_->entry("b")->setText("10");
+    press_report();
+  }
+  EXPECT_TRUE(dialogs_->file_requests.empty());
+  ASSERT_EQ(dialogs_->boxes.size(), 2u);
+  for (const ui::RecordedBox& box : dialogs_->boxes) {
+    EXPECT_EQ(box.icon, ui::BoxIcon::Critical);
+    EXPECT_EQ(box.title, "Greška");
+  }
+  EXPECT_EQ(dialogs_->boxes[0].text,
+            "Nije moguće napraviti PDF izveštaj:\nProveri da li su sve ulazne vrednosti numeričke.");
+  EXPECT_EQ(dialogs_->boxes[1].text,
+            "Nije moguće napraviti PDF izveštaj:\nNije pronađen odgovarajući Unicode font. Proveri da li postoji "
+            "DejaVuSans, Arial ili Calibri u C:\\Windows\\Fonts.");
+  EXPECT_FALSE(QFile::exists(path("a.pdf")));
+}
+
+TEST_F(DetailedReport, ACancelledFileDialogWritesNothingAndSaysNothing) {
+  press_report();
+  EXPECT_EQ(dialogs_->file_requests.size(), 1u);
+  EXPECT_TRUE(dialogs_->boxes.empty());
+  EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+TEST_F(DetailedReport, ADirectoryAsTargetGivesTheErrorBoxAndNoFile) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("busy.pdf"));
+  dialogs_->file_answers.push_back(path("busy.pdf"));
+  press_report();
+  ASSERT_EQ(dialogs_->boxes.size(), 1u);
+  EXPECT_EQ(dialogs_->boxes[0].title, "Greška");
+  EXPECT_TRUE(dialogs_->boxes[0].text.startsWith("Nije moguće napraviti PDF izveštaj:\n"));
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList({"busy.pdf"}));
+}
+
+}  // namespace
+}  // namespace orvanta
