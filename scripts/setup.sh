@@ -15,6 +15,7 @@ packages=(
   xvfb xauth poppler-utils
   desktop-file-utils appstream
   locales
+  clang libclang-rt-14-dev
 )
 
 sudo_cmd=()
