@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "orvanta/app/about_dialog.h"
 #include "orvanta/app/card_sketches.h"
 #include "orvanta/app/dashboard_style.h"
+#include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/window_placement.h"
 #include "orvanta/drawing/sketch_view.h"
 #include "orvanta/materials/material_database_gui.h"
@@ -69,7 +71,7 @@ void DashboardGUI::build_ui() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(make_header(root_));
-  layout->addWidget(make_content(root_), 1);
+  layout->addWidget(make_scrolling_content(root_), 1);
 
   QLabel* footer = make_label("Napomena: dashboard otvara svaki model u posebnom prozoru, dok glavni meni ostaje aktivan.",
                               qcolour(colors_, "muted"), 9, false, root_);
@@ -119,6 +121,22 @@ QWidget* DashboardGUI::make_intro_card(QWidget* parent) {
   set_wrap_length(paragraph, 1100);
   layout->addWidget(paragraph, 0, Qt::AlignLeft);
   return card;
+}
+
+// The cards scroll when the screen is shorter than they are (1366 x 768);
+// on a large screen nothing changes.
+QWidget* DashboardGUI::make_scrolling_content(QWidget* parent) {
+  auto* scroll = new QScrollArea(parent);
+  scroll->setObjectName("dashboard_scroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QWidget* content = make_content(scroll);
+  fill_background(content, qcolour(colors_, "bg"));
+  scroll->setWidget(content);
+  fill_background(scroll->viewport(), qcolour(colors_, "bg"));
+  scroll->setStyleSheet(dark_scroll_bar_style(colors_));
+  return scroll;
 }
 
 QWidget* DashboardGUI::make_content(QWidget* parent) {

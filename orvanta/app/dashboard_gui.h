@@ -48,6 +48,7 @@ class DashboardGUI : public QObject, public WindowOwner {
 
  private:
   QWidget* make_header(QWidget* parent);
+  QWidget* make_scrolling_content(QWidget* parent);
   QWidget* make_content(QWidget* parent);
   QWidget* make_intro_card(QWidget* parent);
 

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "orvanta/app/about_dialog.h"
@@ -55,6 +57,21 @@ TEST_F(DashboardTest, MainWindowIsTitledAndMaximized) {
   EXPECT_EQ(root->windowTitle(), "Aeroelastični proračun brzine divergencije - Dashboard");
   EXPECT_TRUE(root->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(dashboard->colors()->size(), 10u);
+}
+
+TEST_F(DashboardTest, OnASmallScreenEveryCardCanBeScrolledIntoView) {
+  root->showNormal();
+  root->resize(1366, 768);
+  QApplication::processEvents();
+  auto* scroll = root->findChild<QScrollArea*>("dashboard_scroll");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  for (QPushButton* button : scroll->widget()->findChildren<QPushButton*>()) {
+    scroll->ensureWidgetVisible(button);
+    QApplication::processEvents();
+    const QRect in_view(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(in_view)) << button->text().toStdString();
+  }
 }
 
 TEST_F(DashboardTest, HeaderIntroductionAndFooterTexts) {
