@@ -239,13 +239,15 @@ void paint_pdf_report(const ReportDocument& document, const PdfFonts& fonts, QIO
 
   QTextDocument text;
   text.setUndoRedoEnabled(false);
-  text.documentLayout()->setPaintDevice(&writer);
   text.setDocumentMargin(0);
-  text.setPageSize(writer.pageLayout().paintRectPixels(pdf_dpi).size());
   DocumentBuilder builder(text, fonts);
   for (const ReportBlock& block : document.blocks) {
     std::visit([&builder](const auto& b) { builder.add(b); }, block);
   }
+  // Laid out once, when complete: a layout present while the tables are
+  // filled would redo a table for every cell.
+  text.documentLayout()->setPaintDevice(&writer);
+  text.setPageSize(writer.pageLayout().paintRectPixels(pdf_dpi).size());
   paint_pages(text, writer);
 }
 
