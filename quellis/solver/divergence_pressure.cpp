@@ -1,6 +1,7 @@
 #include "quellis/solver/divergence_pressure.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/numtext/numtext.h"
 #include "quellis/solver/errors.h"
@@ -14,6 +15,11 @@ double divergence_speed_of_pressure(double q_D, double rho) {
     // A real divergence pressure, but the density is so small that V_D leaves the number range.
     throw InputError("Brzina divergencije V_D nije konacan broj za rho = " + numtext::general(rho, 6) +
                      " kg/m3; gustina vazduha je premala.");
+  }
+  if (!(V_D >= std::numeric_limits<double>::min())) {
+    // The pressure is so small, or the density so large, that V_D rounds to nothing.
+    throw InputError("Brzina divergencije V_D je premala da bi se izrazila brojem za rho = " +
+                     numtext::general(rho, 6) + " kg/m3; proveri rho i ag.");
   }
   return V_D;
 }
