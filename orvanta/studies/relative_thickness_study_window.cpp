@@ -45,11 +45,11 @@ class RelativeThicknessStudy : public QObject {
         window_(window),
         module_(module),
         points_(std::move(points)),
-        frame_(window, study_colours(*module.colors()), hbar_frame_layout(),
+        colours_(study_colours(*module.colors())),
+        frame_(window, colours_, hbar_frame_layout(),
                {[this] { write_back(); }, [this] { reset(); }}),
         start_position_(hbar_slider_grid.position(start.number("kh"))) {
-    slider_ = make_study_slider("hbar = h/l [-]", "kh", hbar_slider_grid, hbar_slider_style,
-                                study_colours(*module.colors()));
+    slider_ = make_study_slider("hbar = h/l [-]", "kh", hbar_slider_grid, hbar_slider_style, colours_);
     slider_.set_position_silently(start_position_);
     QObject::connect(slider_.slider, &QSlider::valueChanged, this, [this] { update(); });
     frame_.controls()->addSpacing(8);
@@ -79,6 +79,7 @@ class RelativeThicknessStudy : public QObject {
   QWidget* window_;
   ModuleWindow& module_;
   std::function<HbarPointFunction(Inputs)> points_;
+  StudyColours colours_;
   StudyFrame frame_;
   int start_position_;
   StudySlider slider_;

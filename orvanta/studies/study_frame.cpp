@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include "common/plot/navigation_toolbar.h"
 #include "common/plot/plot_style.h"
 #include "orvanta/studies/study_plot.h"
+#include "orvanta/studies/wrap_words.h"
 
 namespace orvanta {
 namespace {
@@ -133,8 +135,7 @@ QWidget* StudyFrame::build_sensitivity_card(int wrap) {
   column->addWidget(text_label("Sensitivity analiza", ui_font(10, true), q(colours_.accent)));
   sensitivity_ = text_label(q(std::string(no_value_text)), ui_font(8, true), q(colours_.text));
   sensitivity_->setObjectName("sensitivity");
-  sensitivity_->setWordWrap(true);
-  sensitivity_->setMaximumWidth(wrap);
+  sensitivity_wrap_ = wrap;
   sensitivity_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   column->addWidget(sensitivity_);
   return card;
@@ -184,6 +185,7 @@ QWidget* StudyFrame::build_right_panel(const StudyFrameLayout& layout) {
 
   QLabel* note = text_label(layout.note, ui_font(9), q(colours_.secondary));
   note->setObjectName("note");
+  note->setWordWrap(true);  // a narrow window wraps the note instead of cutting it
   note->setContentsMargins(14, 0, 14, 10);
   column->addWidget(note);
   return panel;
@@ -214,6 +216,14 @@ void StudyFrame::set_rows(const std::vector<LiveRow>& rows) {
   }
 }
 
+// Wrapped at blanks only, like a label with a pixel wrap length: "%/mm" stays whole.
+void StudyFrame::show_sensitivity(const std::string& text) {
+  const QFontMetricsF metrics(sensitivity_->font());
+  sensitivity_->setText(q(wrap_words(text, sensitivity_wrap_, [&metrics](std::string_view line) {
+    return metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  })));
+}
+
 void StudyFrame::update_with(const std::function<StudyView()>& compute) {
   try {
     show_view(compute());
@@ -225,14 +235,14 @@ void StudyFrame::update_with(const std::function<StudyView()>& compute) {
 
 void StudyFrame::show_view(const StudyView& view) {
   set_rows(view.rows);
-  if (view.sensitivity) sensitivity_->setText(q(*view.sensitivity));
+  if (view.sensitivity) show_sensitivity(*view.sensitivity);
   draw_study_plot(plot_, view.plot);
   toolbar_->reset_history();
 }
 
 void StudyFrame::show_failure(const std::string& message) {
   for (auto& [label, value] : values_) value->setText(q(std::string(failure_text)));
-  sensitivity_->setText(q(std::string(failure_text)));
+  show_sensitivity(std::string(failure_text));
   draw_study_failure(plot_, message);
   toolbar_->reset_history();
 }

@@ -66,12 +66,14 @@ class StudyFrame {
   QWidget* build_right_panel(const StudyFrameLayout& layout);
   QString colour_of(LiveColour colour) const;
   void set_rows(const std::vector<LiveRow>& rows);
+  void show_sensitivity(const std::string& text);
 
   QWidget* window_;
   StudyColours colours_;
   QVBoxLayout* controls_ = nullptr;
   std::map<std::string, QLabel*> values_;
   QLabel* sensitivity_ = nullptr;
+  int sensitivity_wrap_ = 320;
   QCustomPlot* plot_ = nullptr;
   plot::NavigationToolbar* toolbar_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "orvanta/studies/study_plot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <qcustomplot.h>
@@ -59,9 +60,16 @@ QCPCurve* add_mass_series(QCPAxisRect* rect, const StudyPlotContent& c) {
   return mass;
 }
 
-// A legend in `corner` listing only the given curves.
+// A legend in `corner` listing only the given curves. plot::add_legend hands out
+// the plot's main legend for its first axes box; a further legend in that box is
+// asked for while the main one is set aside, so it is a new one with the same look.
 void add_legend_of(QCPAxisRect* rect, Qt::Alignment corner, const std::vector<QCPAbstractPlottable*>& listed) {
+  QCustomPlot* plot = rect->parentPlot();
+  QCPLegend* main = plot->legend;
+  const bool main_in_use = main && main->itemCount() > 0;
+  if (main_in_use) plot->legend = nullptr;
   QCPLegend* legend = plot::add_legend(rect, corner);
+  if (main_in_use) plot->legend = main;
   for (QCPAbstractPlottable* p : rect->plottables()) {
     if (std::find(listed.begin(), listed.end(), p) == listed.end()) p->removeFromLegend(legend);
   }
@@ -88,6 +96,9 @@ void draw_study_failure(QCustomPlot* plot, const std::string& message) {
   QCPItemText* text = plot::add_centered_text(rect, q(wrap_words(message, message_chars)), 10.0);
   text->setObjectName("failure_message");
   text->setTextAlignment(Qt::AlignCenter);
+  // Empty axes span 0 to 1, as before any data.
+  rect->axis(QCPAxis::atBottom)->setRange(0, 1);
+  rect->axis(QCPAxis::atLeft)->setRange(0, 1);
   plot->replot();
 }
 

@@ -23,9 +23,9 @@ QString slider_style_sheet(const StudyColours& c) {
   return QString(R"(
 QSlider { background: %1; }
 QSlider::groove:horizontal { background: %2; border: 1px solid %3; height: 8px; }
-QSlider::handle:horizontal { background: %1; border: 1px solid %4; width: 22px; margin: -5px 0; border-radius: 2px; }
+QSlider::handle:horizontal { background: %3; border: 1px solid %4; width: 20px; margin: -6px 0; border-radius: 2px; }
 )")
-      .arg(q(c.panel), q(c.card), q(c.border), q(c.text));
+      .arg(q(c.panel), q(c.card), q(c.border), q(c.secondary));
 }
 
 }  // namespace
@@ -60,6 +60,7 @@ StudySlider make_study_slider(const QString& caption, const QString& name, const
   s.slider->setSingleStep(1);
   s.slider->setPageStep(1);
   s.slider->setMinimumWidth(style.min_length);
+  s.slider->setMinimumHeight(22);
   s.slider->setFocusPolicy(Qt::NoFocus);
   s.slider->setStyleSheet(slider_style_sheet(colours));
   row->addWidget(s.slider, 1);

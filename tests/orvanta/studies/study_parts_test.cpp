@@ -60,6 +60,13 @@ TEST(WrapWords, LinesBreakAtBlanksWithinTheWidthCountingCharacters) {
   EXPECT_EQ(wrap_words("a nepreglednorečdugačka b", 5), "a\nnepreglednorečdugačka\nb");
 }
 
+TEST(WrapWords, BreaksOnlyAtBlanksWhateverTheMeasure) {
+  // Two units per character: a line of at most 20 units holds 10 characters.
+  const auto doubled = [](std::string_view line) { return 2.0 * static_cast<double>(line.size()); };
+  EXPECT_EQ(wrap_words("S=+0.202 | +20.19%/mm   (t1=+0.048)", 20, doubled), "S=+0.202 |\n+20.19%/mm\n(t1=+0.048)");
+  EXPECT_EQ(wrap_words("+20.19%/mm   (t1)", 40, doubled), "+20.19%/mm   (t1)") << "blanks inside a line stay";
+}
+
 TEST(StudyRows, PlaceholdersKeepLabelsAndColours) {
   const std::vector<LiveRow> rows = with_all_values(point_rows({}), failure_text);
   ASSERT_EQ(rows.size(), 7u);

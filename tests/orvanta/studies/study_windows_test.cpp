@@ -69,6 +69,22 @@ QStringList curve_names(QWidget* study) {
   return names;
 }
 
+// The names each legend of the axes lists, one text per legend.
+QStringList legends(QWidget* study) {
+  QStringList result;
+  QCPLayoutInset* inset = figure(study)->axisRect()->insetLayout();
+  for (int i = 0; i < inset->elementCount(); ++i) {
+    auto* legend = qobject_cast<QCPLegend*>(inset->elementAt(i));
+    if (!legend) continue;
+    QStringList names;
+    for (int j = 0; j < legend->itemCount(); ++j) {
+      if (auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(j))) names << item->plottable()->name();
+    }
+    result << names.join(", ");
+  }
+  return result;
+}
+
 QString plot_message(QWidget* study) {
   auto* text = figure(study)->findChild<QCPItemText*>("failure_message");
   return text ? text->text().replace('\n', ' ') : QString();
@@ -102,6 +118,7 @@ TEST_F(StudyWindows, TorsionBoxStudyOpensMaximizedOwnedAndLiveWithTheDefaults) {
   EXPECT_EQ(study->findChild<QLabel*>("t1_value")->text(), "1.00");
   EXPECT_TRUE(study->findChild<QLabel*>("sensitivity")->text().startsWith("Najviše: t2 gornja oplata | S=+0.202"));
   EXPECT_EQ(curve_names(study), QStringList({"V_D,korr", "Trenutno", "Masa"}));
+  EXPECT_EQ(legends(study), QStringList({"V_D,korr, Trenutno", "Masa"}));
   EXPECT_EQ(figure(study)->plottable(2)->valueAxis(), figure(study)->axisRect()->axis(QCPAxis::atRight));
   EXPECT_TRUE(dialogs_->boxes.empty());
   module.reset();
