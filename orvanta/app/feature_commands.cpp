@@ -1,6 +1,7 @@
 #include "orvanta/app/feature_commands.h"
 
 #include "orvanta/reports/report_commands.h"
+#include "orvanta/studies/study_commands.h"
 #include "orvanta/testengine/test_engine_commands.h"
 
 namespace orvanta {
@@ -9,6 +10,7 @@ void register_feature_commands() {
   // Each feature adds one line here: its own register_..._commands().
   register_test_engine_commands();
   register_report_commands();
+  register_studies_commands();
 }
 
 }  // namespace orvanta
