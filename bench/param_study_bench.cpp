@@ -30,6 +30,9 @@ void param_study_naca_box_update(benchmark::State& state) {
 void param_study_slider_to_replot(benchmark::State& state) {
   orvanta::VDivAirfoilBoxGUI module;
   QWidget* study = orvanta::open_wall_thickness_study(module, orvanta::naca_box_wall_study());
+  // The offscreen screen is small: lay the window out at a full-HD size instead.
+  study->showNormal();
+  study->resize(1920, 1080);
   QSlider* slider = study->findChild<QSlider*>("t2");
   QApplication::processEvents();
   int step = 0;
