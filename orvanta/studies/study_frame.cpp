@@ -98,8 +98,7 @@ QWidget* StudyFrame::build_left_panel(const StudyFrameLayout& layout, const Stud
   column->addWidget(build_results_card(layout.rows));
   column->addSpacing(8);
   column->addWidget(build_sensitivity_card(layout.sensitivity_wrap));
-  column->addSpacing(8);
-  column->addSpacing(layout.buttons_gap);
+  column->addSpacing(8 + layout.buttons_gap);  // below the sensitivity card, above the commands
   column->addWidget(build_commands(commands));
   column->addSpacing(layout.buttons_gap_below);
   column->addStretch(1);

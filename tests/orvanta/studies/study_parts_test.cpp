@@ -71,7 +71,8 @@ TEST(StudyRows, PlaceholdersKeepLabelsAndColours) {
   const std::vector<LiveRow> rows = with_all_values(point_rows({}), failure_text);
   ASSERT_EQ(rows.size(), 7u);
   for (const LiveRow& row : rows) EXPECT_EQ(row.value, "Greška") << row.label;
-  const auto speed = std::find_if(rows.begin(), rows.end(), [](const LiveRow& r) { return r.label == "V_D bez korekcije"; });
+  const auto speed =
+      std::find_if(rows.begin(), rows.end(), [](const LiveRow& r) { return r.label == "V_D bez korekcije"; });
   ASSERT_NE(speed, rows.end());
   EXPECT_EQ(speed->colour, LiveColour::Green);
 }
