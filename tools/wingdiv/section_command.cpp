@@ -11,6 +11,7 @@
 #include "tools/wingdiv/commands.h"
 #include "tools/wingdiv/console.h"
 #include "tools/wingdiv/section_output.h"
+#include "tools/wingdiv/section_reports.h"
 
 namespace wingdiv {
 namespace {
@@ -19,6 +20,7 @@ struct SectionRequest {
   orvanta::ModelKind kind;
   orvanta::FieldTexts typed;
   bool json = false;
+  SectionReports reports{};
 };
 
 struct UsageError {
@@ -37,7 +39,9 @@ std::string key_list(orvanta::ModelKind kind) {
 void print_section_usage(const std::string& reason, std::optional<orvanta::ModelKind> kind) {
   std::cerr << "wingdiv section: " << reason << "\n"
             << "usage: wingdiv section MODEL [key=value ...] [--class \"NAME\"] [--json]\n"
+               "                      [--txt FILE] [--pdf FILE] [--detailed-pdf FILE]\n"
                "MODEL: torsion_box | solid_rect | full_naca | naca_box\n"
+               "--txt, --pdf: the report of the results page; --detailed-pdf: the detailed report (torsion_box)\n"
                "S is always computed from b, ls and ln.\n";
   if (kind) std::cerr << "keys of " << orvanta::model_cli_name(*kind) << ": " << key_list(*kind) << "\n";
 }
@@ -51,6 +55,33 @@ void add_key_value(SectionRequest& request, const std::string& arg) {
     throw UsageError{"unknown key '" + key + "' for model " + std::string(orvanta::model_cli_name(request.kind))};
   }
   request.typed[key] = arg.substr(eq + 1);
+}
+
+// The file of a report option ("--pdf FILE" or "--pdf=FILE"); none for another argument.
+std::optional<std::string> report_file(const std::vector<std::string>& args, std::size_t& i,
+                                       const std::string& option) {
+  const std::string& arg = args[i];
+  std::string file;
+  if (arg.rfind(option + "=", 0) == 0) {
+    file = arg.substr(option.size() + 1);
+  } else if (arg == option && i + 1 < args.size()) {
+    file = args[++i];
+  } else if (arg != option) {
+    return std::nullopt;
+  }
+  if (file.empty()) throw UsageError{option + " needs a file name"};
+  return file;
+}
+
+bool take_report_option(SectionRequest& request, const std::vector<std::string>& args, std::size_t& i) {
+  for (auto [option, file] : {std::pair{"--txt", &request.reports.txt}, std::pair{"--pdf", &request.reports.pdf},
+                              std::pair{"--detailed-pdf", &request.reports.detailed_pdf}}) {
+    if (auto path = report_file(args, i, option)) {
+      *file = *path;
+      return true;
+    }
+  }
+  return false;
 }
 
 SectionRequest parse_request(const std::vector<std::string>& args) {
@@ -67,11 +98,16 @@ SectionRequest parse_request(const std::vector<std::string>& args) {
       request.typed["aircraft_class"] = args[++i];
     } else if (arg.rfind("--class=", 0) == 0) {
       request.typed["aircraft_class"] = arg.substr(8);
+    } else if (take_report_option(request, args, i)) {
+      continue;
     } else if (arg.rfind("--", 0) == 0) {
       throw UsageError{"unknown option '" + arg + "'"};
     } else {
       add_key_value(request, arg);
     }
+  }
+  if (!request.reports.detailed_pdf.empty() && request.kind != orvanta::ModelKind::TorsionBox) {
+    throw UsageError{"--detailed-pdf is the report of torsion_box only"};
   }
   return request;
 }
@@ -112,6 +148,12 @@ int run_section(const std::vector<std::string>& args) {
         orvanta::read_inputs(request.kind, orvanta::field_texts(request.kind, request.typed));
     const orvanta::AnyResults results = orvanta::compute_section(request.kind, inputs);
     output = request.json ? section_results_json(results) : section_results_text(results);
+    if (request.reports.asked()) {
+      if (const auto failure = write_section_reports(request.reports, request.kind, results)) {
+        std::cerr << *failure << "\n";
+        return 1;
+      }
+    }
   } catch (const orvanta::InputError& error) {
     std::cerr << error.what() << "\n";
     return 1;
