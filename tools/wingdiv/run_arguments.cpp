@@ -13,6 +13,7 @@ namespace {
 
 void print_usage(std::ostream& out) {
   out << "usage: wingdiv section MODEL [key=value ...] [--class \"NAME\"] [--json]\n"
+         "                      [--txt FILE] [--pdf FILE] [--detailed-pdf FILE]\n"
          "       wingdiv galerkin [key=value ...] [--twist V] [--exact] [--json]\n"
          "       wingdiv compare [key=value ...] [eta=VALUE] [--class \"NAME\"] [--json]\n"
          "       wingdiv --help | --version\n"
