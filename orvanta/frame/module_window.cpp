@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialogs.h"
+#include "orvanta/shell/styled_widgets.h"
 #include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/window_placement.h"
 #include "orvanta/model/aircraft_classes.h"
@@ -27,13 +28,6 @@ constexpr int entry_chars = 16;
 constexpr int selection_chars = 25;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-QFont ui_font(int size, bool bold = false) {
-  QFont font("Segoe UI");
-  font.setPointSize(size);
-  font.setBold(bold);
-  return font;
-}
 
 OutputColours output_colours_of(const Palette& palette) {
   OutputColours colours;
@@ -90,7 +84,7 @@ QScrollArea* scrolling_panel(QWidget* content) {
 // U+2139 has a plain glyph in the UI font, which would win over the emoji
 // presentation its variation selector asks for: take it from the emoji font.
 QFont command_font(const QString& text) {
-  QFont font = ui_font(8, true);
+  QFont font = styled::font(8, true);
   if (text.startsWith(QChar(0x2139))) font.setFamilies({"Noto Color Emoji", "Segoe UI"});
   return font;
 }
@@ -174,8 +168,8 @@ QWidget* ModuleWindow::build_header(const ModuleFrameLayout& frame_layout) {
   auto* layout = new QVBoxLayout(header);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(label("Proračun brzine divergencije krila", ui_font(15, true), "header_title", {14, 8, 14, 1}));
-  layout->addWidget(label(frame_layout.subtitle, ui_font(8), "header_subtitle", {14, 0, 14, 8}));
+  layout->addWidget(label("Proračun brzine divergencije krila", styled::font(15, true), "header_title", {14, 8, 14, 1}));
+  layout->addWidget(label(frame_layout.subtitle, styled::font(8), "header_subtitle", {14, 0, 14, 8}));
   return header;
 }
 
@@ -186,7 +180,7 @@ QWidget* ModuleWindow::build_input_panel(const ModuleFrameLayout& frame_layout) 
   panel_layout->setContentsMargins(1, 1, 1, 1);
   panel_layout->setSpacing(0);
 
-  auto* title = label("ULAZNE VELIČINE I KOMANDE", ui_font(9, true), "panel_title", {10, 7, 10, 7});
+  auto* title = label("ULAZNE VELIČINE I KOMANDE", styled::font(9, true), "panel_title", {10, 7, 10, 7});
   if (frame_layout.panel_titles == PanelTitleAlign::Centre) title->setAlignment(Qt::AlignCenter);
   panel_layout->addWidget(title);
 
@@ -212,10 +206,10 @@ QFrame* ModuleWindow::create_input_card(const InputCard& card) {
   grid->setContentsMargins(1, 1, 1, 1);
   grid->setSpacing(0);
   grid->setColumnStretch(0, 1);
-  grid->addWidget(label(card.title, ui_font(8, true), "card_title", {8, 5, 8, 3}), 0, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(label(card.title, styled::font(8, true), "card_title", {8, 5, 8, 3}), 0, 0, 1, 2, Qt::AlignLeft);
   int row = 1;
   for (const FieldRow& field : card.fields) {
-    grid->addWidget(label(field.label, ui_font(8), "field_label", {8, 1, 8, 1}), row, 0, Qt::AlignLeft);
+    grid->addWidget(label(field.label, styled::font(8), "field_label", {8, 1, 8, 1}), row, 0, Qt::AlignLeft);
     grid->addWidget(padded(build_field(field), {8, 1, 8, 1}, Qt::AlignRight), row, 1, Qt::AlignRight);
     ++row;
   }
@@ -224,7 +218,7 @@ QFrame* ModuleWindow::create_input_card(const InputCard& card) {
 }
 
 QWidget* ModuleWindow::build_field(const FieldRow& field) {
-  const QFont font = ui_font(9);
+  const QFont font = styled::font(9);
   const int char_width = QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
   if (!field.choices.empty()) {
     auto* combo = new QComboBox;
@@ -249,7 +243,7 @@ QWidget* ModuleWindow::build_command_card(const std::vector<CommandButton>& comm
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(0);
-  layout->addWidget(label("KOMANDE", ui_font(8, true), "card_title", {8, 5, 8, 1}));
+  layout->addWidget(label("KOMANDE", styled::font(8, true), "card_title", {8, 5, 8, 1}));
 
   auto* grid_holder = new QWidget;
   auto* grid = new QGridLayout(grid_holder);
@@ -281,7 +275,7 @@ QWidget* ModuleWindow::build_output_panel(const ModuleFrameLayout& frame_layout)
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(0);
-  auto* title = label("INFO / Korak po korak proračun / Graphics", ui_font(11, true), "panel_title", {12, 9, 12, 9});
+  auto* title = label("INFO / Korak po korak proračun / Graphics", styled::font(11, true), "panel_title", {12, 9, 12, 9});
   if (frame_layout.panel_titles == PanelTitleAlign::Centre) title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
 

@@ -16,6 +16,8 @@
 #include "orvanta/studies/study_plot.h"
 #include "orvanta/studies/wrap_words.h"
 
+#include "orvanta/shell/styled_widgets.h"
+
 namespace orvanta {
 namespace {
 
@@ -24,13 +26,6 @@ constexpr double figure_height_in = 5.9;
 constexpr double toolbar_dpi = 300.0;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-QFont ui_font(int point_size, bool bold = false) {
-  QFont font("Segoe UI");
-  font.setPointSize(point_size);
-  font.setBold(bold);
-  return font;
-}
 
 QLabel* text_label(const QString& text, const QFont& font, const QString& colour) {
   auto* label = new QLabel(text);
@@ -78,8 +73,8 @@ QWidget* StudyFrame::build_header(const StudyFrameLayout& layout) const {
   auto* column = new QVBoxLayout(header);
   column->setContentsMargins(14, 12, 14, 6);
   column->setSpacing(2);
-  column->addWidget(text_label(layout.heading, ui_font(15, true), q(colours_.text)));
-  column->addWidget(text_label(layout.subtitle, ui_font(9), q(colours_.secondary)));
+  column->addWidget(text_label(layout.heading, styled::font(15, true), q(colours_.text)));
+  column->addWidget(text_label(layout.subtitle, styled::font(9), q(colours_.secondary)));
   return header;
 }
 
@@ -89,7 +84,7 @@ QWidget* StudyFrame::build_left_panel(const StudyFrameLayout& layout, const Stud
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(14, 14, 14, 0);
   column->setSpacing(0);
-  column->addWidget(text_label(layout.panel_title, ui_font(12, true), q(colours_.accent)));
+  column->addWidget(text_label(layout.panel_title, styled::font(12, true), q(colours_.accent)));
   column->addSpacing(8);
   controls_ = new QVBoxLayout;
   controls_->setSpacing(0);
@@ -111,12 +106,12 @@ QWidget* StudyFrame::build_results_card(const std::vector<LiveRow>& rows) {
   grid->setContentsMargins(10, 8, 10, 8);
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(3);
-  grid->addWidget(text_label("Live rezultati", ui_font(11, true), q(colours_.accent)), 0, 0, 1, 2);
+  grid->addWidget(text_label("Live rezultati", styled::font(11, true), q(colours_.accent)), 0, 0, 1, 2);
   grid->setRowMinimumHeight(0, 26);
   int r = 1;
   for (const LiveRow& row : rows) {
-    grid->addWidget(text_label(q(row.label), ui_font(9), q(colours_.secondary)), r, 0, Qt::AlignLeft);
-    QLabel* value = text_label(q(row.value), ui_font(9, true), colour_of(row.colour));
+    grid->addWidget(text_label(q(row.label), styled::font(9), q(colours_.secondary)), r, 0, Qt::AlignLeft);
+    QLabel* value = text_label(q(row.value), styled::font(9, true), colour_of(row.colour));
     value->setObjectName(q(row.label));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(value, r, 1, Qt::AlignRight);
@@ -131,8 +126,8 @@ QWidget* StudyFrame::build_sensitivity_card(int wrap) {
   auto* column = new QVBoxLayout(card);
   column->setContentsMargins(10, 8, 10, 8);
   column->setSpacing(4);
-  column->addWidget(text_label("Sensitivity analiza", ui_font(10, true), q(colours_.accent)));
-  sensitivity_ = text_label(q(std::string(no_value_text)), ui_font(8, true), q(colours_.text));
+  column->addWidget(text_label("Sensitivity analiza", styled::font(10, true), q(colours_.accent)));
+  sensitivity_ = text_label(q(std::string(no_value_text)), styled::font(8, true), q(colours_.text));
   sensitivity_->setObjectName("sensitivity");
   sensitivity_wrap_ = wrap;
   sensitivity_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -182,7 +177,7 @@ QWidget* StudyFrame::build_right_panel(const StudyFrameLayout& layout) {
   figure_holder->addWidget(figure);
   column->addLayout(figure_holder, 1);
 
-  QLabel* note = text_label(layout.note, ui_font(9), q(colours_.secondary));
+  QLabel* note = text_label(layout.note, styled::font(9), q(colours_.secondary));
   note->setObjectName("note");
   note->setWordWrap(true);  // a narrow window wraps the note instead of cutting it
   note->setContentsMargins(14, 0, 14, 10);
