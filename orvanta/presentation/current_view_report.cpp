@@ -29,7 +29,7 @@ ParagraphStyle subtitle_style() {
 
 ParagraphStyle section_style() {
   return {.bold = true, .size = 12, .leading = 15, .colour = "#2563eb", .background = "#dbeafe",
-          .space_before = 8, .space_after = 6, .padding = {5, 6, 5, 6}};
+          .space_before = 8, .space_after = 6, .padding = {5, 6, 5, 6}, .keep_with_next = true};
 }
 
 ParagraphStyle line_style() {

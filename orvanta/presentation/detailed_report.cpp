@@ -125,7 +125,8 @@ ParagraphStyle subtitle_style() {
 }
 
 ParagraphStyle section_style() {
-  return {.bold = true, .size = 13, .leading = 16, .colour = "#1d4ed8", .space_before = 8, .space_after = 6};
+  return {.bold = true, .size = 13, .leading = 16, .colour = "#1d4ed8", .space_before = 8, .space_after = 6,
+          .keep_with_next = true};
 }
 
 ParagraphStyle text_style() { return {.size = 10, .leading = 14, .space_before = 6}; }

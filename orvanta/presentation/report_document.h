@@ -35,6 +35,7 @@ struct ParagraphStyle {
   Box padding{};  // around the text, inside the background and border
   double border = 0;
   std::string border_colour{};
+  bool keep_with_next = false;  // a heading: it goes to the next page with what follows it
 };
 
 struct ReportParagraph {

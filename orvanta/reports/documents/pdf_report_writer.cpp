@@ -1,6 +1,8 @@
 #include "orvanta/reports/documents/pdf_report_writer.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
@@ -49,6 +51,13 @@ QTextBlockFormat block_format(Qt::Alignment align, double leading) {
   return format;
 }
 
+// A heading and the first line of what follows it: both must stand on one page.
+struct KeptHeading {
+  QTextCursor heading;
+  QTextTable* box = nullptr;  // the heading's one-cell table, if it has one
+  QTextCursor next;
+};
+
 // Adds the blocks in order. The gap above an element is what has piled up
 // since the last one (its space after, spaces) and the element's own space
 // before where that is larger than the space after right above it.
@@ -56,6 +65,8 @@ class DocumentBuilder {
  public:
   DocumentBuilder(QTextDocument& document, const PdfFonts& fonts)
       : document_(document), fonts_(fonts), cursor_(&document) {}
+
+  const std::vector<KeptHeading>& kept_headings() const { return kept_; }
 
   void add(const ReportParagraph& p) {
     const ParagraphStyle& s = p.style;
@@ -67,6 +78,7 @@ class DocumentBuilder {
       format.setTopMargin(pt(take_gap(s.space_before)));
       cursor_.setBlockFormat(format);
       cursor_.insertText(q(p.text), char_format(fonts_, s.bold, s.size, s.colour));
+      placed(cursor_, nullptr, s.keep_with_next);
     }
     gap_ = s.space_after;
     last_after_ = s.space_after;
@@ -87,11 +99,12 @@ class DocumentBuilder {
     format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, mm(image.width_mm))});
     format.setTopMargin(pt(take_gap(0)));
     QTextCursor inside = insert_table(1, 1, format)->cellAt(0, 0).firstCursorPosition();
-    QTextImageFormat placed;
-    placed.setName(name.toString());
-    placed.setWidth(mm(image.width_mm));
-    placed.setHeight(mm(image.height_mm));
-    inside.insertImage(placed);
+    QTextImageFormat picture;
+    picture.setName(name.toString());
+    picture.setWidth(mm(image.width_mm));
+    picture.setHeight(mm(image.height_mm));
+    inside.insertImage(picture);
+    placed(inside, nullptr, false);
     leave_table();
   }
 
@@ -112,6 +125,7 @@ class DocumentBuilder {
         fill_cell(grid->cellAt(r, c), table.rows[r][c], s, r, c);
       }
     }
+    placed(grid->cellAt(0, 0).firstCursorPosition(), nullptr, false);
     leave_table();
   }
 
@@ -135,7 +149,19 @@ class DocumentBuilder {
     QTextCursor inside = cell.firstCursorPosition();
     inside.setBlockFormat(block_format(alignment(s.align), s.leading));
     inside.insertText(q(p.text), char_format(fonts_, s.bold, s.size, s.colour));
+    placed(inside, box, s.keep_with_next);
     leave_table();
+  }
+
+  // Pairs a pending heading with the element just added.
+  void placed(QTextCursor first, QTextTable* box, bool keep_with_next) {
+    first.setKeepPositionOnInsert(true);
+    if (pending_) {
+      pending_->next = first;
+      kept_.push_back(*pending_);
+      pending_.reset();
+    }
+    if (keep_with_next) pending_ = KeptHeading{first, box, {}};
   }
 
   void fill_cell(QTextTableCell cell, const std::string& text, const TableStyle& s, int row, int column) {
@@ -208,7 +234,46 @@ class DocumentBuilder {
   double gap_ = 0;         // points piled up for the next element
   double last_after_ = 0;  // space after of the paragraph right above
   int images_ = 0;
+  std::optional<KeptHeading> pending_;
+  std::vector<KeptHeading> kept_;
 };
+
+QRectF line_of(const QTextDocument& text, const QTextCursor& cursor) {
+  return text.documentLayout()->blockBoundingRect(cursor.block());
+}
+
+int page_of(const QTextDocument& text, const QTextCursor& cursor) {
+  return static_cast<int>(line_of(text, cursor).top() / text.pageSize().height());
+}
+
+// Within its own height of the page's top edge: nothing stands above it.
+bool opens_page(const QTextDocument& text, const QTextCursor& heading) {
+  const QRectF line = line_of(text, heading);
+  return line.top() - page_of(text, heading) * text.pageSize().height() < line.height();
+}
+
+void break_before(const KeptHeading& k) {
+  if (k.box) {
+    QTextTableFormat format = k.box->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    format.setTopMargin(0);
+    k.box->setFormat(format);
+  } else {
+    QTextCursor heading(k.heading.block());  // the stored cursor may span a selection by now
+    QTextBlockFormat format = heading.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    format.setTopMargin(0);
+    heading.setBlockFormat(format);
+  }
+}
+
+// A heading left alone at the foot of a page starts the next page instead.
+// Headings are taken in order, as each move shifts everything below it.
+void keep_headings_with_next(QTextDocument& text, const std::vector<KeptHeading>& kept) {
+  for (const KeptHeading& k : kept) {
+    if (page_of(text, k.heading) != page_of(text, k.next) && !opens_page(text, k.heading)) break_before(k);
+  }
+}
 
 void paint_pages(QTextDocument& text, QPdfWriter& writer) {
   const QSizeF page = text.pageSize();
@@ -248,6 +313,7 @@ void paint_pdf_report(const ReportDocument& document, const PdfFonts& fonts, QIO
   // filled would redo a table for every cell.
   text.documentLayout()->setPaintDevice(&writer);
   text.setPageSize(writer.pageLayout().paintRectPixels(pdf_dpi).size());
+  keep_headings_with_next(text, builder.kept_headings());
   paint_pages(text, writer);
 }
 

@@ -235,6 +235,7 @@ TEST_F(CurrentReport, EachModuleWritesItsPdfFromMemoryOnly) {
     EXPECT_TRUE(contains(text, c.serbian)) << c.serbian;
     EXPECT_TRUE(contains(pdf_probe::info(file), "(A4)"));
     EXPECT_EQ(pdf_probe::images(file), (std::vector<pdf_probe::Image>{{1500, 900}}));
+    EXPECT_EQ(pdf_probe::image_pages(file), std::vector<int>{pdf_probe::page_of_line(file, "Grafički prikaz")});
     delete window_.data();
   }
   qputenv("TMPDIR", old_tmpdir);

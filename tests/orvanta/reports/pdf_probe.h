@@ -29,6 +29,40 @@ inline std::string text(const QString& path) { return run("pdftotext", {"-raw", 
 
 inline std::string info(const QString& path) { return run("pdfinfo", {path}); }
 
+// The text of one page, counted from 1.
+inline std::string page_text(const QString& path, int page) {
+  const QString number = QString::number(page);
+  return run("pdftotext", {"-raw", "-enc", "UTF-8", "-f", number, "-l", number, path, "-"});
+}
+
+inline int page_count(const QString& path) {
+  const QString listing = QString::fromStdString(info(path));
+  for (const QString& row : listing.split('\n')) {
+    if (row.startsWith("Pages:")) return row.mid(6).trimmed().toInt();
+  }
+  return 0;
+}
+
+// The first page whose text has `line` as a whole line; 0 when none has.
+inline int page_of_line(const QString& path, const std::string& line) {
+  for (int page = 1; page <= page_count(path); ++page) {
+    const QStringList lines = QString::fromStdString(page_text(path, page)).split('\n');
+    if (lines.contains(QString::fromStdString(line))) return page;
+  }
+  return 0;
+}
+
+// The page each placed image stands on, in document order.
+inline std::vector<int> image_pages(const QString& path) {
+  const QString listing = QString::fromStdString(run("pdfimages", {"-list", path}));
+  std::vector<int> pages;
+  for (const QString& row : listing.split('\n').mid(2)) {
+    const QStringList cells = row.simplified().split(' ');
+    if (cells.size() >= 12) pages.push_back(cells[0].toInt());
+  }
+  return pages;
+}
+
 struct Image {
   int width = 0;
   int height = 0;
