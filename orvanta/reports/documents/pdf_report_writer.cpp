@@ -1,6 +1,7 @@
 #include "orvanta/reports/documents/pdf_report_writer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -267,11 +268,20 @@ void break_before(const KeptHeading& k) {
   }
 }
 
-// A heading left alone at the foot of a page starts the next page instead.
-// Headings are taken in order, as each move shifts everything below it.
+bool same_block(const QTextCursor& a, const QTextCursor& b) { return a.block() == b.block(); }
+
+// A heading left alone at the foot of a page starts the next page instead,
+// together with the headings right above it on that page. Headings are taken
+// in order, as each move shifts everything below it.
 void keep_headings_with_next(QTextDocument& text, const std::vector<KeptHeading>& kept) {
-  for (const KeptHeading& k : kept) {
-    if (page_of(text, k.heading) != page_of(text, k.next) && !opens_page(text, k.heading)) break_before(k);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (page_of(text, kept[i].heading) == page_of(text, kept[i].next)) continue;
+    std::size_t first = i;
+    while (first > 0 && same_block(kept[first - 1].next, kept[first].heading) &&
+           page_of(text, kept[first - 1].heading) == page_of(text, kept[first].heading)) {
+      --first;
+    }
+    if (!opens_page(text, kept[first].heading)) break_before(kept[first]);
   }
 }
 

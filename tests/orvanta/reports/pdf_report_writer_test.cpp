@@ -29,12 +29,14 @@ struct HeadingCase {
   int heading_page;
   int follower_page;
   double image_height_mm = 100;
+  bool under_a_chapter = false;  // a second heading right above the first
 };
 
 ReportDocument document_for(const HeadingCase& c) {
   ReportDocument doc;
   doc.margins_mm = {16, 15, 16, 15};
   for (int line = 1; line <= c.lines_above; ++line) doc.paragraph("Red " + std::to_string(line), {});
+  if (c.under_a_chapter) doc.paragraph("Poglavlje", c.heading);
   doc.paragraph("Naslov odeljka", c.heading);
   doc.space(6);
   if (c.follower == Follower::Image) {
@@ -56,6 +58,7 @@ TEST(PdfReportWriter, AHeadingStandsOnThePageOfWhatFollowsIt) {
       {"boxed heading, drawing does not fit", boxed_heading(), Follower::Image, 45, 2, 2},
       {"boxed heading at the foot", boxed_heading(), Follower::Table, 58, 2, 2},
       {"heading opening the page, drawing taller than the room", boxed_heading(), Follower::Image, 0, 1, 2, 255},
+      {"two headings at the foot", boxed_heading(), Follower::Image, 56, 2, 2, 100, true},
   };
   const auto fonts = find_pdf_fonts(current_view_font_lookup());
   ASSERT_TRUE(fonts);
@@ -65,6 +68,9 @@ TEST(PdfReportWriter, AHeadingStandsOnThePageOfWhatFollowsIt) {
     const QString file = folder.filePath("keep.pdf");
     ASSERT_FALSE(write_pdf_report(document_for(c), *fonts, file));
     EXPECT_EQ(pdf_probe::page_of_line(file, "Naslov odeljka"), c.heading_page);
+    if (c.under_a_chapter) {
+      EXPECT_EQ(pdf_probe::page_of_line(file, "Poglavlje"), c.heading_page);
+    }
     if (c.follower == Follower::Image) {
       EXPECT_EQ(pdf_probe::image_pages(file), std::vector<int>{c.follower_page});
     } else {
