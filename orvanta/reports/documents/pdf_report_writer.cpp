@@ -54,8 +54,7 @@ QTextBlockFormat block_format(Qt::Alignment align, double leading) {
 
 // A heading and the first line of what follows it: both must stand on one page.
 struct KeptHeading {
-  QTextCursor heading;
-  QTextTable* box = nullptr;  // the heading's one-cell table, if it has one
+  QTextCursor heading;  // inside its one-cell table when it is boxed
   QTextCursor next;
 };
 
@@ -79,7 +78,7 @@ class DocumentBuilder {
       format.setTopMargin(pt(take_gap(s.space_before)));
       cursor_.setBlockFormat(format);
       cursor_.insertText(q(p.text), char_format(fonts_, s.bold, s.size, s.colour));
-      placed(cursor_, nullptr, s.keep_with_next);
+      placed(cursor_, s.keep_with_next);
     }
     gap_ = s.space_after;
     last_after_ = s.space_after;
@@ -105,7 +104,7 @@ class DocumentBuilder {
     picture.setWidth(mm(image.width_mm));
     picture.setHeight(mm(image.height_mm));
     inside.insertImage(picture);
-    placed(inside, nullptr, false);
+    placed(inside, false);
     leave_table();
   }
 
@@ -126,7 +125,7 @@ class DocumentBuilder {
         fill_cell(grid->cellAt(r, c), table.rows[r][c], s, r, c);
       }
     }
-    placed(grid->cellAt(0, 0).firstCursorPosition(), nullptr, false);
+    placed(grid->cellAt(0, 0).firstCursorPosition(), false);
     leave_table();
   }
 
@@ -150,19 +149,19 @@ class DocumentBuilder {
     QTextCursor inside = cell.firstCursorPosition();
     inside.setBlockFormat(block_format(alignment(s.align), s.leading));
     inside.insertText(q(p.text), char_format(fonts_, s.bold, s.size, s.colour));
-    placed(inside, box, s.keep_with_next);
+    placed(inside, s.keep_with_next);
     leave_table();
   }
 
   // Pairs a pending heading with the element just added.
-  void placed(QTextCursor first, QTextTable* box, bool keep_with_next) {
+  void placed(QTextCursor first, bool keep_with_next) {
     first.setKeepPositionOnInsert(true);
     if (pending_) {
       pending_->next = first;
       kept_.push_back(*pending_);
       pending_.reset();
     }
-    if (keep_with_next) pending_ = KeptHeading{first, box, {}};
+    if (keep_with_next) pending_ = KeptHeading{first, {}};
   }
 
   void fill_cell(QTextTableCell cell, const std::string& text, const TableStyle& s, int row, int column) {
@@ -254,11 +253,11 @@ bool opens_page(const QTextDocument& text, const QTextCursor& heading) {
 }
 
 void break_before(const KeptHeading& k) {
-  if (k.box) {
-    QTextTableFormat format = k.box->format();
+  if (QTextTable* box = k.heading.currentTable()) {
+    QTextTableFormat format = box->format();
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     format.setTopMargin(0);
-    k.box->setFormat(format);
+    box->setFormat(format);
   } else {
     QTextCursor heading(k.heading.block());  // the stored cursor may span a selection by now
     QTextBlockFormat format = heading.blockFormat();
