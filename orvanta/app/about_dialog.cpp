@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/read_only_text.h"
 #include "common/version/project_version.h"
 #include "orvanta/app/dashboard_style.h"
 #include "orvanta/shell/managed_toplevel.h"
@@ -55,6 +56,7 @@ QPlainTextEdit* make_eula_box(const Palette& palette, QWidget* parent) {
   auto* box = new QPlainTextEdit(about_eula_text(), parent);
   box->setObjectName("eula");
   box->setReadOnly(true);
+  ui::select_without_drag(box);
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setFrameShape(QFrame::NoFrame);
   QFont font("Segoe UI");

@@ -8,14 +8,15 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "common/ui/delete_on_close.h"
 #include "orvanta/app/about_dialog.h"
 #include "orvanta/app/card_sketches.h"
 #include "orvanta/app/dashboard_style.h"
-#include "orvanta/shell/scroll_bar_style.h"
-#include "orvanta/shell/window_placement.h"
 #include "orvanta/drawing/sketch_view.h"
 #include "orvanta/materials/material_database_gui.h"
 #include "orvanta/modules/module_factory.h"
+#include "orvanta/shell/scroll_bar_style.h"
+#include "orvanta/shell/window_placement.h"
 #include "orvanta/theory/program_info_gui.h"
 
 namespace orvanta {
@@ -217,7 +218,7 @@ QPushButton* DashboardGUI::button(const QString& text) const {
 
 QWidget* create_main_window() {
   auto* window = new QWidget(nullptr, Qt::Window);
-  window->setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(window);
   new DashboardGUI(window);
   return window;
 }

@@ -10,15 +10,16 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "common/ui/delete_on_close.h"
 #include "common/ui/dialogs.h"
-#include "orvanta/shell/styled_widgets.h"
-#include "orvanta/shell/scroll_bar_style.h"
-#include "orvanta/shell/window_placement.h"
 #include "orvanta/model/aircraft_classes.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/input_fields.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/model/wing_surface.h"
+#include "orvanta/shell/scroll_bar_style.h"
+#include "orvanta/shell/styled_widgets.h"
+#include "orvanta/shell/window_placement.h"
 
 namespace orvanta {
 namespace {
@@ -121,7 +122,7 @@ QPushButton#command:disabled { background: #94a3b8; color: #475569; border-color
 }  // namespace
 
 ModuleWindow::ModuleWindow(ModelKind kind, QWidget* dashboard) : QWidget(nullptr, Qt::Window), kind_(kind) {
-  setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(this);
   setObjectName("ModuleWindowRoot");
   colors_ = dark_palette();
   // A plain top-level window of the dashboard: not transient, closed with it.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/read_only_text.h"
 #include "orvanta/drawing/sketch_view.h"
 #include "orvanta/materials/material_sketch.h"
 #include "orvanta/materials/material_text.h"
@@ -133,6 +134,7 @@ QWidget* MaterialDatabaseGUI::make_diagram_card(QWidget* parent) {
   property_text_ = new QPlainTextEdit(card);
   property_text_->setObjectName("property_text");
   property_text_->setReadOnly(true);
+  ui::select_without_drag(property_text_);
   property_text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   property_text_->setFrameShape(QFrame::NoFrame);
   property_text_->setFont(styled::font(11, false, "Consolas"));

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <QWidget>
 
+#include "common/ui/delete_on_close.h"
 #include "orvanta/shell/window_placement.h"
 
 namespace orvanta {
@@ -76,7 +77,7 @@ QWidget* managed_toplevel(const Owner& owner, const QString& title, const Toplev
   // the usual title-bar buttons of a main window.
   auto* window = new QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  window->setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(window);
   window->setWindowTitle(title);
   if (auto size = parse_geometry(options.geometry)) window->resize(*size);
   if (options.minsize) window->setMinimumSize(*options.minsize);

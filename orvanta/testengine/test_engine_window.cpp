@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/dialogs.h"
+#include "common/ui/read_only_text.h"
 #include "orvanta/frame/module_window.h"
 #include "orvanta/shell/managed_toplevel.h"
 #include "orvanta/testengine/case_database.h"
@@ -184,6 +185,7 @@ QPlainTextEdit* build_comment_area() {
   area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   area->setWordWrapMode(QTextOption::WordWrap);
   area->setReadOnly(true);
+  ui::select_without_drag(area);
   area->document()->setDocumentMargin(comment_margin);
   area->setMinimumHeight(comment_lines * area->fontMetrics().lineSpacing() + 2 * comment_margin);
   return area;

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "common/numtext/numtext.h"
+#include "common/ui/delete_on_close.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/read_only_text.h"
 #include "quellis/gui/data_table_text.h"
 #include "quellis/gui/twist_csv.h"
 
@@ -45,7 +47,7 @@ DataPopup::DataPopup(QWidget* owner, std::vector<double> x, std::vector<double> 
       speed_(speed),
       x_label_(std::move(x_label)),
       y_label_(std::move(y_label)) {
-  setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(this);
   setWindowTitle(QStringLiteral("Data table – V = %1 m/s").arg(QString::fromStdString(numtext::fixed(speed_, 2))));
   resize(530, 460);
 
@@ -55,6 +57,7 @@ DataPopup::DataPopup(QWidget* owner, std::vector<double> x, std::vector<double> 
   text_->setPlainText(QString::fromStdString(
       data_table_text(x_, y_, x_label_.toStdString(), y_label_.toStdString())));
   text_->setReadOnly(true);
+  ui::select_without_drag(text_);
 
   auto* close_button = new QPushButton(tr("Close"), this);
   auto* export_button = new QPushButton(tr("Export CSV"), this);

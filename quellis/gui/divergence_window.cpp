@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "common/ui/delete_on_close.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/read_only_text.h"
 #include "quellis/gui/plot_window.h"
 #include "quellis/solver/basis.h"
 #include "quellis/solver/errors.h"
@@ -24,7 +26,7 @@ constexpr int plot_stations = 201;
 
 DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, double V_max)
     : QWidget(owner, Qt::Window), parameters_(p), V_max_(V_max) {
-  setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(this);
   setWindowTitle(QStringLiteral("Find Divergence Speed – Quellis"));
   resize(760, 610);
   setMinimumSize(600, 450);
@@ -33,6 +35,7 @@ DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, doub
   report_->setFont(QFont(QStringLiteral("Consolas"), 10));
   report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   report_->setReadOnly(true);
+  ui::select_without_drag(report_);
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(3);

@@ -18,6 +18,7 @@
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/read_only_text.h"
 #include "quellis/gui/divergence_window.h"
 #include "quellis/gui/help_window.h"
 #include "quellis/gui/intro_text.h"
@@ -181,6 +182,7 @@ QWidget* GalerkinApp::build_right_panel() {
   intro_->document()->setDocumentMargin(20);
   intro_->setPlainText(intro_text(resource_path(QStringLiteral("Divergence_Intro.txt"))));
   intro_->setReadOnly(true);
+  ui::select_without_drag(intro_);
 
   busy_ = new QLabel(QStringLiteral("CALCULATING..."), views_);
   busy_->setFont(arial(24, true));

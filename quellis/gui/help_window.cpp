@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/delete_on_close.h"
+#include "common/ui/read_only_text.h"
 #include "quellis/gui/help_text.h"
 
 namespace quellis {
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(this);
   setWindowTitle(QStringLiteral("Help – Quellis"));
   resize(760, 620);
 
@@ -19,6 +21,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_->setPlainText(help_text());
   text_->setReadOnly(true);
+  ui::select_without_drag(text_);
 
   auto* close_button = new QPushButton(tr("Close"), this);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);

@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "common/ui/delete_on_close.h"
+
 namespace quellis {
 
 StretchedImageLabel::StretchedImageLabel(QImage image, QWidget* parent) : QLabel(parent), image_(std::move(image)) {
@@ -22,7 +24,7 @@ void StretchedImageLabel::resizeEvent(QResizeEvent* event) {
 }
 
 LogoPopup::LogoPopup(QWidget* owner, const QString& image_file) : QWidget(owner, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(this);
   setWindowTitle(QStringLiteral("Logo – enlarged"));
   resize(600, 400);
   label_ = new StretchedImageLabel(QImage(image_file), this);

@@ -8,6 +8,7 @@
 #include "common/plot/navigation_toolbar.h"
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
+#include "common/ui/delete_on_close.h"
 #include "quellis/gui/data_popup.h"
 
 namespace quellis {
@@ -22,7 +23,7 @@ QPen pole_pen() { return plot::make_pen(QColor("darkred"), 1.15, Qt::DashLine, 0
 }  // namespace
 
 PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : QWidget(owner, Qt::Window), content_(std::move(content)) {
-  setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(this);
   setWindowTitle(content_.title);
   resize(760, 540);
   setMinimumSize(520, 420);

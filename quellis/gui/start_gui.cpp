@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "common/ui/delete_on_close.h"
 #include "quellis/gui/font_substitutions.h"
 #include "quellis/gui/galerkin_app.h"
 
@@ -17,7 +18,7 @@ int start_gui(int argc, char** argv) {
   QApplication app(argc, argv);
   prepare_application(app);
   auto* window = new GalerkinApp;
-  window->setAttribute(Qt::WA_DeleteOnClose);
+  ui::delete_on_close(window);
   // Closing the main window closes every window it opened and ends the program.
   QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
   window->show();
