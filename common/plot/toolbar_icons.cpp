@@ -1,10 +1,14 @@
 #include "common/plot/toolbar_icons.h"
 
 #include <functional>
+#include <map>
+#include <string>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QPolygonF>
 
 namespace plot::icons {
@@ -12,7 +16,7 @@ namespace {
 
 constexpr int icon_size = 24;
 
-QIcon draw_icon(const std::function<void(QPainter&)>& draw) {
+QIcon paint_icon(const std::function<void(QPainter&)>& draw) {
   QPixmap pixmap(icon_size * 2, icon_size * 2);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -24,6 +28,24 @@ QIcon draw_icon(const std::function<void(QPainter&)>& draw) {
   painter.end();
   pixmap.setDevicePixelRatio(2.0);
   return QIcon(pixmap);
+}
+
+// The icons are drawn once per application and shared by every toolbar: Qt
+// caches an icon's scaled pixmaps under the icon's own identity, so icons
+// drawn anew for each window would fill the pixmap cache window by window.
+// The store belongs to the application and goes with it.
+class IconStore final : public QObject {
+ public:
+  using QObject::QObject;
+  std::map<std::string, QIcon> icons;
+};
+
+QIcon draw_icon(const char* name, const std::function<void(QPainter&)>& draw) {
+  static QPointer<IconStore> store;
+  if (!store) store = new IconStore(QCoreApplication::instance());
+  auto [entry, added] = store->icons.try_emplace(name);
+  if (added) entry->second = paint_icon(draw);
+  return entry->second;
 }
 
 void arrow_head(QPainter& p, QPointF tip, QPointF dir) {
@@ -43,19 +65,19 @@ void horizontal_arrow(QPainter& p, double direction) {
 }  // namespace
 
 QIcon home() {
-  return draw_icon([](QPainter& p) {
+  return draw_icon("home", [](QPainter& p) {
     p.drawPolyline(QPolygonF({{3, 12}, {12, 4}, {21, 12}}));
     p.drawPolyline(QPolygonF({{6, 10}, {6, 20}, {18, 20}, {18, 10}}));
     p.drawRect(QRectF(10, 14, 4, 6));
   });
 }
 
-QIcon back() { return draw_icon([](QPainter& p) { horizontal_arrow(p, -1.0); }); }
+QIcon back() { return draw_icon("back", [](QPainter& p) { horizontal_arrow(p, -1.0); }); }
 
-QIcon forward() { return draw_icon([](QPainter& p) { horizontal_arrow(p, 1.0); }); }
+QIcon forward() { return draw_icon("forward", [](QPainter& p) { horizontal_arrow(p, 1.0); }); }
 
 QIcon pan() {
-  return draw_icon([](QPainter& p) {
+  return draw_icon("pan", [](QPainter& p) {
     p.drawLine(QPointF(5, 12), QPointF(19, 12));
     p.drawLine(QPointF(12, 5), QPointF(12, 19));
     arrow_head(p, QPointF(2, 12), QPointF(-1, 0));
@@ -66,7 +88,7 @@ QIcon pan() {
 }
 
 QIcon zoom() {
-  return draw_icon([](QPainter& p) {
+  return draw_icon("zoom", [](QPainter& p) {
     p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
     QPen thick = p.pen();
     thick.setWidthF(3.0);
@@ -78,7 +100,7 @@ QIcon zoom() {
 }
 
 QIcon save() {
-  return draw_icon([](QPainter& p) {
+  return draw_icon("save", [](QPainter& p) {
     p.drawPolygon(QPolygonF({{4, 4}, {17, 4}, {20, 7}, {20, 20}, {4, 20}}));
     p.drawRect(QRectF(8, 4, 8, 5));
     p.drawRect(QRectF(7, 13, 10, 7));
