@@ -38,6 +38,14 @@ Eigen::VectorXd normalized_mode(Eigen::VectorXd a) {
   return a;
 }
 
+// A positive eigenvalue counts unless it is round-off of the others: the test
+// is relative to the eigenvalues' own magnitude, so it does not depend on the
+// units (a wing with e = 1e-14 m still diverges, at a very high speed).
+bool has_divergence_eigenvalue(double mu, const Eigen::VectorXd& mu_all) {
+  const double scale = mu_all.cwiseAbs().maxCoeff();
+  return mu > 10.0 * std::numeric_limits<double>::epsilon() * scale;
+}
+
 double relative_residual(const GalerkinMatrices& m, const Eigen::VectorXd& a, double q) {
   const Eigen::VectorXd ks_a = m.Ks * a;
   const Eigen::VectorXd qka_a = q * (m.Ka * a);
@@ -55,11 +63,10 @@ DivergenceResult divergence_speed(const WingParameters& p, const GalerkinMatrice
   const Eigen::VectorXd& mu_all = eig.eigenvalues();  // ascending
   const Eigen::Index top = mu_all.size() - 1;
   const double mu = mu_all(top);
-  const double scale = std::max(mu_all.cwiseAbs().maxCoeff(), 1.0);
 
   DivergenceResult result;
   result.matrices = m;
-  if (mu <= 10.0 * std::numeric_limits<double>::epsilon() * scale) return result;  // no divergence
+  if (!has_divergence_eigenvalue(mu, mu_all)) return result;
 
   result.q_D = 1.0 / mu;
   result.V_D = divergence_speed_of_pressure(result.q_D, p.rho);

@@ -5,6 +5,7 @@
 
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/exact_divergence.h"
 #include "quellis/solver/galerkin_matrices.h"
 #include "quellis/solver/wing_geometry.h"
 
@@ -95,6 +96,26 @@ TEST_P(NoDivergence, ZeroOrNegativeEccentricityNeverDiverges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZeroAndNegative, NoDivergence, testing::Values(0.0, -0.1, -1.0));
+
+// Whether a wing diverges does not depend on the size of its numbers: a tiny
+// eccentricity or a huge taper still diverges (at a very high speed), as the
+// exact solution says.
+TEST(DivergenceSpeed, GalerkinAndExactSolutionAgreeOnDivergenceAtExtremeScales) {
+  struct Case {
+    const char* name;
+    double WingParameters::*member;
+    double value;
+  };
+  for (const Case c : {Case{"e = 1e-14", &WingParameters::e, 1e-14}, Case{"Ct = 8e100", &WingParameters::Ct, 8e100},
+                       Case{"t = 1e-12", &WingParameters::t, 1e-12}, Case{"G = 1e-6 GPa", &WingParameters::G_GPa, 1e-6}}) {
+    WingParameters p;
+    p.*c.member = c.value;
+    const ExactDivergence exact = exact_divergence(p);
+    const DivergenceResult galerkin = divergence_speed(p);
+    EXPECT_TRUE(exact.diverges()) << c.name;
+    EXPECT_EQ(galerkin.diverges(), exact.diverges()) << c.name;
+  }
+}
 
 TEST(DivergenceSpeed, GivenMatricesAreUsedUnchangedWithoutValidating) {
   const WingParameters p;
