@@ -15,18 +15,7 @@
 
 namespace {
 
-// Fonts and painting need a GUI application; no display is needed.
-QGuiApplication& offscreen_application() {
-  static int argc = 1;
-  static char name[] = "report_pdf_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication application(argc, argv);
-  return application;
-}
-
 void report_pdf_naca_box_defaults(benchmark::State& state) {
-  offscreen_application();
   using orvanta::ModelKind;
   const orvanta::Inputs inputs = orvanta::read_inputs(ModelKind::NacaBox, orvanta::field_texts(ModelKind::NacaBox));
   const orvanta::AnyResults results = orvanta::compute_section(ModelKind::NacaBox, inputs);
@@ -47,3 +36,15 @@ void report_pdf_naca_box_defaults(benchmark::State& state) {
 BENCHMARK(report_pdf_naca_box_defaults)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
+
+// Fonts and painting need a GUI application (no display). It lives in main, so
+// it is gone before the program's static objects are destroyed.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
