@@ -267,6 +267,14 @@ void break_before(const KeptHeading& k) {
   }
 }
 
+// A format change lays out only part of the document again and leaves the
+// rest to a timer of the event loop, which a report written from the command
+// line never runs: blocks below would stay unlaid and missing from the PDF.
+void lay_out_again(QTextDocument& text) {
+  text.markContentsDirty(0, text.characterCount());
+  text.documentLayout()->documentSize();  // completes the layout
+}
+
 bool same_block(const QTextCursor& a, const QTextCursor& b) { return a.block() == b.block(); }
 
 // A heading left alone at the foot of a page starts the next page instead,
@@ -280,7 +288,10 @@ void keep_headings_with_next(QTextDocument& text, const std::vector<KeptHeading>
            page_of(text, kept[first - 1].heading) == page_of(text, kept[first].heading)) {
       --first;
     }
-    if (!opens_page(text, kept[first].heading)) break_before(kept[first]);
+    if (!opens_page(text, kept[first].heading)) {
+      break_before(kept[first]);
+      lay_out_again(text);
+    }
   }
 }
 

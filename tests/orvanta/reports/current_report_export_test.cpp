@@ -242,6 +242,47 @@ TEST_F(CurrentReport, EachModuleWritesItsPdfFromMemoryOnly) {
   EXPECT_TRUE(QDir(temp_folder.path()).isEmpty());
 }
 
+// Blanks collapsed to one, so a line the PDF wraps still reads the same.
+std::string collapsed(const QString& text) { return text.simplified().toStdString(); }
+
+// The lines of the report text that `pdf_text` lacks or holds out of order.
+std::vector<std::string> lines_missing_in_order(const QString& report_text, const std::string& pdf_text) {
+  const std::string pdf = collapsed(QString::fromStdString(pdf_text));
+  std::vector<std::string> missing;
+  std::size_t from = 0;
+  for (const QString& line : report_text.split('\n')) {
+    const std::string wanted = collapsed(line);
+    if (wanted.empty()) continue;
+    const std::size_t at = pdf.find(wanted, from);
+    if (at == std::string::npos) {
+      missing.push_back(wanted);
+    } else {
+      from = at + wanted.size();
+    }
+  }
+  return missing;
+}
+
+TEST_F(CurrentReport, EveryLineOfTheReportTextIsInThePdfInOrder) {
+  for (ModelKind kind : all_model_kinds) {
+    for (const QString view : {"🧮 Izračunaj", "ℹ️ INFO", "📐 Grafika"}) {
+      const std::string name = std::string(model_cli_name(kind)) + " " + view.toStdString();
+      SCOPED_TRACE(name);
+      open(kind);
+      press(view);
+      const QString stem = path(QString::fromStdString(std::string(model_cli_name(kind))) + QString::number(view.size()));
+      save_from_dialog("Sačuvaj TXT", stem + ".txt");
+      save_from_dialog("Sačuvaj PDF", stem + ".pdf");
+      QFile txt(stem + ".txt");
+      ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+      // The TXT's own header (title, time, rule) is not part of the report text.
+      const QString report_text = QString::fromUtf8(txt.readAll()).section('\n', 3);
+      EXPECT_EQ(lines_missing_in_order(report_text, pdf_probe::text(stem + ".pdf")), std::vector<std::string>{});
+      delete window_.data();
+    }
+  }
+}
+
 TEST_F(CurrentReport, InvalidEntriesStillGiveThePdfWithTheReasonForTheMissingDrawing) {
   open(ModelKind::NacaBox);
   window_->entry("t2")->setText("0,001");
