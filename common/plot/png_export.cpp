@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include <QSaveFile>
+#include <QBuffer>
 #include <qcustomplot.h>
 
+#include "common/files/file_writer.h"
 #include "common/plot/plot_style.h"
 
 namespace plot {
@@ -19,19 +20,15 @@ QImage render_image(QCustomPlot* plot, double dpi) {
 }
 
 bool export_png(QCustomPlot* plot, const QString& path, double dpi, QString* error) {
-  const QImage image = render_image(plot, dpi);
-  QSaveFile file(path);
-  const auto fail = [&](const QString& reason) {
-    file.cancelWriting();
-    if (error) *error = reason;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!render_image(plot, dpi).save(&buffer, "PNG")) {
+    if (error) *error = QStringLiteral("'%1': the image could not be encoded.").arg(path);
     return false;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  if (!image.save(&file, "PNG")) {
-    return fail(file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The image could not be encoded."));
   }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
+  if (const auto failed = files::write_file(path, png)) {
+    if (error) *error = failed->text();
     return false;
   }
   return true;

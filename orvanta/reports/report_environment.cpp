@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "orvanta/reports/documents/report_time.h"
+
 namespace orvanta {
 namespace {
 
 ReportEnvironment& current() {
-  static ReportEnvironment environment{[] { return QDateTime::currentDateTime(); }, current_view_font_lookup(),
+  static ReportEnvironment environment{report_time_now, current_view_font_lookup(),
                                        detailed_report_font_lookup()};
   return environment;
 }

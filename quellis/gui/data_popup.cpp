@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
+#include "common/files/file_writer.h"
 #include "common/numtext/numtext.h"
 #include "common/ui/delete_on_close.h"
 #include "common/ui/dialogs.h"
@@ -16,28 +16,6 @@
 #include "quellis/gui/twist_csv.h"
 
 namespace quellis {
-namespace {
-
-// Writes all bytes or nothing; the reason of a failure in `error`.
-bool write_file_atomically(const QString& path, const std::string& bytes, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    *error = file.errorString();
-    return false;
-  }
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    *error = file.errorString();
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 DataPopup::DataPopup(QWidget* owner, std::vector<double> x, std::vector<double> y, double speed, QString x_label,
                      QString y_label)
@@ -84,9 +62,8 @@ void DataPopup::export_csv() {
                                                 QStringLiteral("CSV (*.csv);;All files (*.*)"), "csv"});
   if (path.isEmpty()) return;
   const std::string bytes = twist_csv_text(speed_, x_, y_, x_label_.toStdString(), y_label_.toStdString());
-  QString error;
-  if (!write_file_atomically(path, bytes, &error)) {
-    ui::show_error(this, tr("Export error"), error);
+  if (const auto failed = files::write_file(path, QByteArray::fromStdString(bytes))) {
+    ui::show_error(this, tr("Export error"), failed->text());
     return;
   }
   ui::show_info(this, tr("Export"),

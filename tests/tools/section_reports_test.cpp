@@ -1,6 +1,11 @@
 // The report files of `wingdiv section`: --txt, --pdf and --detailed-pdf,
 // written without a display and without any temporary file.
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -112,8 +117,89 @@ TEST_F(SectionReports, RefusedInputsAndUnwritableFilesExitOneAndLeaveNoFile) {
   const auto unwritable = run_wingdiv("section", {"solid_rect", "--txt", file("b.txt"), "--pdf", file("busy.pdf")});
   EXPECT_EQ(unwritable.exit_code, 1);
   EXPECT_EQ(unwritable.out, "");
-  EXPECT_EQ(unwritable.err.rfind("Nije moguće napraviti PDF report: ", 0), 0u) << unwritable.err;
+  EXPECT_EQ(unwritable.err.rfind("Nije moguće napraviti PDF report '" + file("busy.pdf") + "': ", 0), 0u)
+      << unwritable.err;
   EXPECT_EQ(file_names(), std::vector<std::string>{"busy.pdf"});
+}
+
+// A report that cannot be written changes none of the targets: an earlier
+// file stays byte for byte, a link stays a link to its untouched target.
+TEST_F(SectionReports, AFailedReportLeavesEveryTargetAsItWas) {
+  std::ofstream(file("keep.txt")) << "earlier\n";
+  std::ofstream(file("target.txt")) << "earlier\n";
+  fs::create_symlink(file("target.txt"), file("link.txt"));
+  for (const std::string& txt : {file("keep.txt"), file("link.txt")}) {
+    const auto run = run_wingdiv("section", {"torsion_box", "--txt", txt, "--pdf", file("nodir/x.pdf")});
+    EXPECT_EQ(run.exit_code, 1) << txt;
+    EXPECT_NE(run.err.find("'" + file("nodir/x.pdf") + "': "), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(read_file(file("keep.txt")), "earlier\n");
+  EXPECT_EQ(read_file(file("target.txt")), "earlier\n");
+  EXPECT_TRUE(fs::is_symlink(file("link.txt")));
+  EXPECT_EQ(file_names(), (std::vector<std::string>{"keep.txt", "link.txt", "target.txt"}));
+}
+
+// Writes beyond 2 KiB fail in the child as on a full disk (every report is
+// larger; the messages are not).
+TEST_F(SectionReports, AFullDiskKeepsTheEarlierReportAndExitsOne) {
+  for (const char* option : {"--pdf", "--detailed-pdf", "--txt"}) {
+    const std::string target = file(std::string("r") + option + ".out");
+    std::ofstream(target) << "earlier\n";
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit full = previous;
+    full.rlim_cur = 2048;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const auto run = run_wingdiv("section", {"torsion_box", option, target});
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(run.exit_code, 1) << option;
+    EXPECT_NE(run.err.find("'" + target + "': "), std::string::npos) << run.err;
+    EXPECT_EQ(read_file(target), "earlier\n") << option;
+  }
+  EXPECT_EQ(file_names().size(), 3u);
+}
+
+TEST_F(SectionReports, OneFileForTwoReportsIsAUsageError) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--txt", file("a"), "--pdf", file("a")},
+      {"--pdf", file("a"), "--pdf", file("b")},
+      {"--txt", file("a"), "--detailed-pdf", (files_ / "." / "a").string()},
+  };
+  for (const auto& options : cases) {
+    std::vector<std::string> args = {"torsion_box"};
+    args.insert(args.end(), options.begin(), options.end());
+    const auto run = run_wingdiv("section", args);
+    EXPECT_EQ(run.exit_code, 2) << options[0] << " " << options[2];
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_TRUE(file_names().empty());
+}
+
+TEST_F(SectionReports, APipeTakesTheReportAndStaysAPipe) {
+  const std::string fifo = file("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = read_file(fifo); });
+  const auto run = run_wingdiv("section", {"torsion_box", "--pdf", fifo});
+  reader.join();
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(received.substr(0, 5), "%PDF-");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(file_names(), std::vector<std::string>{"pipe"});
+}
+
+TEST_F(SectionReports, SourceDateEpochMakesEqualReportsEqualFiles) {
+  const ScopedVariable epoch("SOURCE_DATE_EPOCH", "1767225600");  // 2026-01-01 00:00:00 UTC
+  for (const char* name : {"1", "2"}) {
+    const auto run = run_wingdiv("section", {"naca_box", "--txt", file(std::string(name) + ".txt"), "--pdf",
+                                             file(std::string(name) + ".pdf")});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+  }
+  EXPECT_EQ(read_file(file("1.pdf")), read_file(file("2.pdf")));
+  EXPECT_NE(read_file(file("1.txt")).find("\nGenerisano: 01.01.2026. 00:00:00\n"), std::string::npos);
+  EXPECT_NE(read_file(file("1.pdf")).find("/CreationDate (D:20260101000000"), std::string::npos);
 }
 
 TEST_F(SectionReports, TheDetailedReportIsTheTorsionBoxOnesOnly) {

@@ -97,6 +97,14 @@ TEST(WingdivSection, AFailedWriteIsAnErrorNotASuccess) {
   }
 }
 
+TEST(Wingdiv, HelpAndVersionReportAFailedWrite) {
+  for (const char* option : {"--help", "--version"}) {
+    const SectionRun run = wingdiv_test::run_wingdiv(option, {}, wingdiv_test::Output::DeviceFull);
+    EXPECT_EQ(run.exit_code, 1) << option;
+    EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
+  }
+}
+
 TEST(WingdivSection, UsageErrorsExitTwoWithNothingOnStdout) {
   const std::vector<std::vector<std::string>> cases = {
       {},

@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <qcustomplot.h>
 
+#include "common/files/file_writer.h"
 #include "common/plot/png_export.h"
 #include "orvanta/model/input_error.h"
 #include "quellis/solver/errors.h"
@@ -21,10 +21,8 @@ constexpr double png_dpi = 150.0;
 const validation::PlotFiles plot_files{"validation_galerkin_error.png", "validation_eta_sweep.png"};
 
 bool write_text(const QString& path, const std::string& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit()) {
-    std::cerr << "validation_report: " << path.toStdString() << ": " << file.errorString().toStdString() << "\n";
+  if (const auto failed = files::write_file(path, QByteArray::fromStdString(text))) {
+    std::cerr << "validation_report: " << failed->text().toStdString() << "\n";
     return false;
   }
   return true;
@@ -36,7 +34,7 @@ bool write_plot(void (*draw)(QCustomPlot*, const validation::ValidationData&), c
   draw(&plot, data);
   QString error;
   if (plot::export_png(&plot, path, png_dpi, &error)) return true;
-  std::cerr << "validation_report: " << path.toStdString() << ": " << error.toStdString() << "\n";
+  std::cerr << "validation_report: " << error.toStdString() << "\n";
   return false;
 }
 

@@ -33,12 +33,14 @@ int dispatch(const std::vector<std::string>& args) {
   }
   const std::string& command = args.front();
   if (command == "--help") {
-    print_usage(std::cout);
-    return 0;
+    std::ostringstream usage;
+    print_usage(usage);
+    return write_output(usage.str());
   }
   if (command == "--version") {
-    project_version::print_version(std::cout, "wingdiv");
-    return 0;
+    std::ostringstream version;
+    project_version::print_version(version, "wingdiv");
+    return write_output(version.str());
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "section") return run_section(rest);

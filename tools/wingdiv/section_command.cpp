@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -77,11 +78,29 @@ bool take_report_option(SectionRequest& request, const std::vector<std::string>&
   for (auto [option, file] : {std::pair{"--txt", &request.reports.txt}, std::pair{"--pdf", &request.reports.pdf},
                               std::pair{"--detailed-pdf", &request.reports.detailed_pdf}}) {
     if (auto path = report_file(args, i, option)) {
+      if (!file->empty()) throw UsageError{std::string(option) + " is given twice"};
       *file = *path;
       return true;
     }
   }
   return false;
+}
+
+// The same file named by two report options would keep only the last report.
+void require_different_files(const SectionReports& reports) {
+  const std::vector<std::pair<const char*, const std::string*>> named = {
+      {"--txt", &reports.txt}, {"--pdf", &reports.pdf}, {"--detailed-pdf", &reports.detailed_pdf}};
+  for (std::size_t a = 0; a < named.size(); ++a) {
+    for (std::size_t b = a + 1; b < named.size(); ++b) {
+      if (named[a].second->empty() || named[b].second->empty()) continue;
+      std::error_code ignored;
+      if (std::filesystem::weakly_canonical(*named[a].second, ignored) ==
+          std::filesystem::weakly_canonical(*named[b].second, ignored)) {
+        throw UsageError{std::string(named[a].first) + " and " + named[b].first + " name the same file '" +
+                         *named[b].second + "'"};
+      }
+    }
+  }
 }
 
 SectionRequest parse_request(const std::vector<std::string>& args) {
@@ -109,6 +128,7 @@ SectionRequest parse_request(const std::vector<std::string>& args) {
   if (!request.reports.detailed_pdf.empty() && request.kind != orvanta::ModelKind::TorsionBox) {
     throw UsageError{"--detailed-pdf is the report of torsion_box only"};
   }
+  require_different_files(request.reports);
   return request;
 }
 

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include <QDateTime>
-#include <QFile>
 #include <QGuiApplication>
+#include <QHashSeed>
 
+#include "common/files/file_writer.h"
 #include "orvanta/presentation/output_item.h"
 #include "orvanta/presentation/report_text.h"
 #include "orvanta/presentation/section_results_page.h"
 #include "orvanta/reports/documents/current_view_files.h"
 #include "orvanta/reports/documents/detailed_report_files.h"
+#include "orvanta/reports/documents/report_time.h"
 
 namespace wingdiv {
 namespace {
@@ -27,6 +29,9 @@ class OffscreenApplication {
  public:
   OffscreenApplication() {
     if (QCoreApplication::instance()) return;
+    // Qt's hashes order the PDF's font objects; a fixed seed makes equal
+    // reports equal files when SOURCE_DATE_EPOCH asks for reproducible ones.
+    if (orvanta::source_date_epoch()) QHashSeed::setDeterministicGlobalSeed();
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
       if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });
@@ -42,12 +47,13 @@ class OffscreenApplication {
   std::unique_ptr<QGuiApplication> application_;
 };
 
-using Writer = std::function<std::optional<QString>(const QString& path)>;
+// A report as bytes in memory, or the reason it cannot be made.
+using Renderer = std::function<std::optional<QString>(QByteArray& bytes)>;
 
 struct ReportFile {
   std::string path;
   const char* failure;  // the message's beginning
-  Writer write;
+  Renderer render;
 };
 
 }  // namespace
@@ -55,33 +61,45 @@ struct ReportFile {
 std::optional<std::string> write_section_reports(const SectionReports& reports, orvanta::ModelKind kind,
                                                  const orvanta::AnyResults& results) {
   const OffscreenApplication application;
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now = orvanta::report_time_now();
   const std::string text = orvanta::collect_report_text(orvanta::page_items(orvanta::section_results_page(results)));
-  const std::vector<ReportFile> files = {
-      {reports.txt, "Nije moguće sačuvati TXT report: ",
-       [&](const QString& path) { return orvanta::write_current_view_txt(path, text, now); }},
-      {reports.pdf, "Nije moguće napraviti PDF report: ",
-       [&](const QString& path) {
-         orvanta::CurrentView view{kind, [&] { return results; }, text, orvanta::report_timestamp(now), {}};
-         return orvanta::write_current_view_pdf(path, std::move(view), orvanta::current_view_font_lookup());
+  const std::vector<ReportFile> reports_asked = {
+      {reports.txt, "Nije moguće sačuvati TXT report ",
+       [&](QByteArray& bytes) -> std::optional<QString> {
+         bytes = orvanta::current_view_txt(text, now);
+         return std::nullopt;
        }},
-      {reports.detailed_pdf, "Nije moguće napraviti PDF izveštaj: ",
-       [&](const QString& path) -> std::optional<QString> {
+      {reports.pdf, "Nije moguće napraviti PDF report ",
+       [&](QByteArray& bytes) {
+         orvanta::CurrentView view{kind, [&] { return results; }, text, orvanta::report_timestamp(now), {}};
+         return orvanta::render_current_view_pdf(std::move(view), orvanta::current_view_font_lookup(), bytes);
+       }},
+      {reports.detailed_pdf, "Nije moguće napraviti PDF izveštaj ",
+       [&](QByteArray& bytes) -> std::optional<QString> {
          const auto fonts = orvanta::find_pdf_fonts(orvanta::detailed_report_font_lookup());
          if (!fonts) return QString::fromUtf8(orvanta::detailed_report_font_message);
-         return orvanta::write_detailed_report_pdf(path, std::get<orvanta::TorsionBoxResults>(results), *fonts,
-                                                   orvanta::report_timestamp(now));
+         bytes = orvanta::detailed_report_pdf(std::get<orvanta::TorsionBoxResults>(results), *fonts,
+                                              orvanta::report_timestamp(now));
+         return std::nullopt;
        }},
   };
-  std::vector<QString> written;
-  for (const ReportFile& file : files) {
-    if (file.path.empty()) continue;
-    const QString path = QString::fromStdString(file.path);
-    if (const auto failure = file.write(path)) {
-      for (const QString& done : written) QFile::remove(done);
-      return file.failure + failure->toStdString();
+  // Everything is made in memory first; only then is any file written, all
+  // or none, so a failure leaves every target as it was.
+  std::vector<files::FileBytes> rendered;
+  for (const ReportFile& report : reports_asked) {
+    if (report.path.empty()) continue;
+    const QString path = QString::fromStdString(report.path);
+    QByteArray bytes;
+    if (const auto failure = report.render(bytes)) {
+      return report.failure + ("'" + report.path + "': ") + failure->toStdString();
     }
-    written.push_back(path);
+    rendered.push_back({path, std::move(bytes)});
+  }
+  if (const auto failed = files::write_files(rendered)) {
+    for (const ReportFile& report : reports_asked) {
+      if (QString::fromStdString(report.path) == failed->path) return report.failure + failed->text().toStdString();
+    }
+    return failed->text().toStdString();
   }
   return std::nullopt;
 }

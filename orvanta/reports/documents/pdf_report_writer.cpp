@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,7 +16,8 @@
 #include <QUrl>
 
 #include "orvanta/drawing/sketch_painter.h"
-#include "orvanta/reports/documents/report_file.h"
+#include "common/files/file_writer.h"
+#include "orvanta/reports/documents/report_time.h"
 
 namespace orvanta {
 namespace {
@@ -313,7 +315,10 @@ void paint_pages(QTextDocument& text, QPdfWriter& writer) {
 
 }  // namespace
 
-void paint_pdf_report(const ReportDocument& document, const PdfFonts& fonts, QIODevice& device) {
+QByteArray render_pdf_report(const ReportDocument& document, const PdfFonts& fonts) {
+  QByteArray pdf;
+  QBuffer device(&pdf);
+  device.open(QIODevice::WriteOnly);
   QPdfWriter writer(&device);
   writer.setResolution(pdf_dpi);
   const Box& m = document.margins_mm;
@@ -335,10 +340,13 @@ void paint_pdf_report(const ReportDocument& document, const PdfFonts& fonts, QIO
   text.setPageSize(writer.pageLayout().paintRectPixels(pdf_dpi).size());
   keep_headings_with_next(text, builder.kept_headings());
   paint_pages(text, writer);
+  if (const auto epoch = source_date_epoch()) stamp_pdf_creation_date(pdf, *epoch);
+  return pdf;
 }
 
 std::optional<QString> write_pdf_report(const ReportDocument& document, const PdfFonts& fonts, const QString& path) {
-  return save_report_file(path, [&](QIODevice& device) { paint_pdf_report(document, fonts, device); });
+  if (const auto failed = files::write_file(path, render_pdf_report(document, fonts))) return failed->text();
+  return std::nullopt;
 }
 
 }  // namespace orvanta

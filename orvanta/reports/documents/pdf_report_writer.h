@@ -9,15 +9,14 @@
 #include "orvanta/presentation/report_document.h"
 #include "orvanta/reports/documents/report_fonts.h"
 
-class QIODevice;
-
 namespace orvanta {
 
-// Writes the PDF to an open device.
-void paint_pdf_report(const ReportDocument& document, const PdfFonts& fonts, QIODevice& device);
+// The PDF's bytes, laid out and painted in memory. With SOURCE_DATE_EPOCH set
+// the creation date is that time, so equal reports are equal files.
+QByteArray render_pdf_report(const ReportDocument& document, const PdfFonts& fonts);
 
-// Writes the PDF to `path` atomically: the failure's text, and the previous
-// file (if any) untouched, when it cannot be written.
+// Writes the PDF to `path` through the checked file writer: "'PATH': REASON"
+// when it cannot be written, and the previous file (if any) untouched.
 std::optional<QString> write_pdf_report(const ReportDocument& document, const PdfFonts& fonts, const QString& path);
 
 }  // namespace orvanta
