@@ -65,7 +65,6 @@ DashboardGUI::DashboardGUI(QWidget* root) : QObject(root), root_(root), colors_(
 
 void DashboardGUI::build_ui() {
   root_->setWindowTitle("Aeroelastični proračun brzine divergencije - Dashboard");
-  _maximize_window(root_);
   fill_background(root_, qcolour(colors_, "bg"));
 
   auto* layout = new QVBoxLayout(root_);
@@ -78,6 +77,7 @@ void DashboardGUI::build_ui() {
                               qcolour(colors_, "muted"), 9, false, root_);
   footer->setContentsMargins(36, 0, 0, 18);
   layout->addWidget(footer);
+  _maximize_window(root_);
 }
 
 QWidget* DashboardGUI::make_header(QWidget* parent) {
@@ -120,7 +120,7 @@ QWidget* DashboardGUI::make_intro_card(QWidget* parent) {
       "materijala služi za brz pregled tipičnih inženjerskih svojstava.",
       qcolour(colors_, "muted"), 10, false, card);
   set_wrap_length(paragraph, 1100);
-  layout->addWidget(paragraph, 0, Qt::AlignLeft);
+  layout->addWidget(paragraph);
   return card;
 }
 
@@ -185,7 +185,7 @@ void DashboardGUI::add_model_card(QGridLayout* parent, int row, int column, cons
   info->setSpacing(6);
   QLabel* text = make_label(description, qcolour(colors_, "text"), 9, false, card);
   set_wrap_length(text, 900);
-  info->addWidget(text, 0, Qt::AlignLeft);
+  info->addWidget(text);
   QPushButton* start = make_dashboard_button(button_text, card);
   connect(start, &QPushButton::clicked, this, [command] { command(); });
   info->addWidget(start, 0, Qt::AlignLeft);

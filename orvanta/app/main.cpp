@@ -8,6 +8,7 @@
 #include "orvanta/app/dashboard_gui.h"
 #include "orvanta/app/feature_commands.h"
 #include "orvanta/shell/font_substitution.h"
+#include "orvanta/shell/return_presses_buttons.h"
 
 int main(int argc, char** argv) {
   if (project_version::asks_for_version(argc, argv)) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   orvanta::install_font_substitutions();
+  orvanta::press_focused_buttons_with_return(app);
   orvanta::register_feature_commands();
   QWidget* dashboard = orvanta::create_main_window();
   dashboard->show();

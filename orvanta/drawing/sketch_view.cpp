@@ -1,5 +1,6 @@
 #include "orvanta/drawing/sketch_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,14 +26,37 @@ QSize SketchView::sizeHint() const {
   return {static_cast<int>(std::ceil(sketch_.width)), static_cast<int>(std::ceil(sketch_.height))};
 }
 
+bool SketchView::hasHeightForWidth() const { return fit_ == Fit::ScaleDown; }
+
+int SketchView::heightForWidth(int width) const {
+  if (fit_ != Fit::ScaleDown || sketch_.width <= 0) return sizeHint().height();
+  return static_cast<int>(std::ceil(sketch_.height * std::min(1.0, width / sketch_.width)));
+}
+
+double SketchView::scale() const {
+  if (fit_ != Fit::ScaleDown || sketch_.width <= 0) return 1.0;
+  return std::min(1.0, width() / sketch_.width);
+}
+
 void SketchView::apply_size() {
   const QSize size = sizeHint();
-  if (fit_ == Fit::Fixed) {
-    setFixedSize(size);
-  } else {
-    setFixedHeight(size.height());
-    setMinimumWidth(0);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  switch (fit_) {
+    case Fit::Fixed:
+      setFixedSize(size);
+      break;
+    case Fit::StretchWidth:
+      setFixedHeight(size.height());
+      setMinimumWidth(0);
+      setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+      break;
+    case Fit::ScaleDown: {
+      setMinimumWidth(0);
+      QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+      policy.setHeightForWidth(true);
+      setSizePolicy(policy);
+      updateGeometry();
+      break;
+    }
   }
 }
 
@@ -41,6 +65,7 @@ void SketchView::paintEvent(QPaintEvent*) {
   if (QColor background = to_qcolor(sketch_.background); background.isValid()) {
     painter.fillRect(rect(), background);
   }
+  painter.scale(scale(), scale());
   paint_sketch(painter, sketch_);
 }
 

@@ -19,6 +19,7 @@
 #include "orvanta/model/wing_surface.h"
 #include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/styled_widgets.h"
+#include "orvanta/shell/wheel_with_focus.h"
 #include "orvanta/shell/window_placement.h"
 
 namespace orvanta {
@@ -106,6 +107,7 @@ QString frame_style_sheet(const Palette& p) {
 QLineEdit#entry, QComboBox#selection {
   background: %9; color: %10; border: 1px solid %5; padding: 1px; selection-background-color: %8;
 }
+QLineEdit#entry:focus, QComboBox#selection:focus { border: 2px solid #f59e0b; padding: 0px; }
 QComboBox#selection QAbstractItemView { background: %9; color: %10; selection-background-color: %8; }
 QPushButton#command {
   background: #e2e8f0; color: #0f172a; border: 1px solid #94a3b8; border-radius: 2px; padding: 3px 4px;
@@ -113,6 +115,7 @@ QPushButton#command {
 QPushButton#command:hover { background: #f8fafc; }
 QPushButton#command:pressed { background: #cbd5e1; }
 QPushButton#command:disabled { background: #94a3b8; color: #475569; border-color: #64748b; }
+QPushButton#command:focus { border: 2px solid #f59e0b; padding: 2px 3px; }
 )")
       .arg(c("bg"), c("navy"), c("subtext"), c("card"), c("line"), c("light"), c("text"), c("blue"), c("entry_bg"))
       .arg(c("entry_fg")) +
@@ -133,10 +136,13 @@ ModuleWindow::ModuleWindow(ModelKind kind, QWidget* dashboard) : QWidget(nullptr
 
 void ModuleWindow::open_with(const ModuleFrameLayout& frame_layout) {
   setWindowTitle(frame_layout.window_title);
-  _maximize_window(this);
   build_ui(frame_layout);
   fill_default_values();
   show_info();
+  // The page has the focus at first, not the class drop-down a passing wheel
+  // would change.
+  output_->setFocus();
+  _maximize_window(this);
 }
 
 // ---- layout ---------------------------------------------------------------
@@ -228,6 +234,7 @@ QWidget* ModuleWindow::build_field(const FieldRow& field) {
     combo->setEditable(false);
     for (const auto& choice : field.choices) combo->addItem(q(choice));
     combo->setFixedWidth(selection_chars * char_width + 28);
+    wheel_only_with_focus(combo);
     selections_[field.key] = combo;
     return combo;
   }
@@ -235,6 +242,8 @@ QWidget* ModuleWindow::build_field(const FieldRow& field) {
   entry->setObjectName("entry");
   entry->setFont(font);
   entry->setFixedWidth(entry_chars * char_width + 8);
+  // Enter in a field runs the calculation, as "🧮 Izračunaj" does.
+  QObject::connect(entry, &QLineEdit::returnPressed, this, [this] { calculate(); });
   entries_[field.key] = entry;
   return entry;
 }

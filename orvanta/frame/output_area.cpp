@@ -1,5 +1,6 @@
 #include "orvanta/frame/output_area.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -22,7 +23,7 @@ void fill_background(QWidget* widget, const std::string& colour) {
 
 OutputArea::OutputArea(OutputColours colours, QWidget* parent) : QScrollArea(parent), colours_(std::move(colours)) {
   setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);  // read with the keyboard
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The frame is always exactly as wide as the visible surface; the
@@ -76,7 +77,7 @@ void OutputArea::add_page(const Page& page) {
 }
 
 void OutputArea::add_drawing(drawing::Sketch sketch) {
-  auto* view = new drawing::SketchView(std::move(sketch), drawing::SketchView::Fit::StretchWidth);
+  auto* view = new drawing::SketchView(std::move(sketch), drawing::SketchView::Fit::ScaleDown);
   view->setFocusPolicy(Qt::NoFocus);
   append(make_drawing_item(), view);
 }
@@ -100,6 +101,16 @@ void OutputArea::wheelEvent(QWheelEvent* event) {
   if (units != 0) {
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(bar->value() + units * wheel_scroll_step(viewport()->height()));
+  }
+  event->accept();
+}
+
+void OutputArea::keyPressEvent(QKeyEvent* event) {
+  QScrollBar* bar = verticalScrollBar();
+  switch (event->key()) {
+    case Qt::Key_Home: bar->setValue(bar->minimum()); break;
+    case Qt::Key_End: bar->setValue(bar->maximum()); break;
+    default: QScrollArea::keyPressEvent(event); return;
   }
   event->accept();
 }

@@ -24,7 +24,8 @@ class OutputArea : public QScrollArea {
                 int size = 10);
   void add_table_row(const std::string& c1, const std::string& c2, const std::string& c3, bool bold = false);
   void add_page(const Page& page);
-  // A drawing item: the sketch at its own height, as wide as the area.
+  // A drawing item: the sketch at its own size, scaled down to the area's
+  // width where that is narrower.
   void add_drawing(drawing::Sketch sketch);
   // Removes every item, drawings included; the view is not moved.
   void clear_output();
@@ -37,6 +38,9 @@ class OutputArea : public QScrollArea {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  // PgUp, PgDn and the arrows as in any scroll area; Home and End go to the
+  // top and the bottom of the page.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void append(OutputItem item, QWidget* widget);

@@ -32,17 +32,36 @@ void colour_widget(QWidget* widget, const std::string& background, const std::st
   widget->setPalette(palette);
 }
 
-// A label that wraps at a fixed pixel width, whatever the width of the area:
-// as wide as its text up to that width.
+// A label that wraps at its page's wrap width, or at the width of the output
+// area where that is narrower, so no line loses its end. A line is as wide as
+// its text up to the wrap width; a table cell as wide as its column, all
+// cells of a row shrinking alike so the columns stay aligned.
+class WrappingLabel final : public QLabel {
+ public:
+  enum class Width { Text, Column };
+
+  WrappingLabel(const QString& text, int wrap_px, Width width) : QLabel(text), wrap_px_(wrap_px), width_(width) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  QSize sizeHint() const override {
+    int width = wrap_px_;
+    if (width_ == Width::Text) {
+      const QRect needed = fontMetrics().boundingRect(QRect(0, 0, wrap_px_, 1 << 20), Qt::TextWordWrap, text());
+      width = std::min(needed.width() + 2 + contentsMargins().left() + contentsMargins().right(), wrap_px_);
+    }
+    return {width, heightForWidth(width)};
+  }
+
+ private:
+  int wrap_px_;
+  Width width_;
+};
+
 QLabel* wrapped_label(const std::string& text, const OutputItemStyle& style) {
-  auto* label = new QLabel(qt_text(text));
-  label->setTextFormat(Qt::PlainText);
+  auto* label = new WrappingLabel(qt_text(text), style.wrap_px, WrappingLabel::Width::Text);
   label->setFont(item_font(style));
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const QFontMetrics metrics(label->font());
-  const QRect needed = metrics.boundingRect(QRect(0, 0, style.wrap_px, 1 << 20), Qt::TextWordWrap, label->text());
-  label->setFixedWidth(std::min(needed.width() + 2, style.wrap_px));
   colour_widget(label, {}, style.foreground);
   return label;
 }
@@ -81,13 +100,12 @@ QWidget* spacer_widget(const OutputItemStyle& style) {
 }
 
 QLabel* table_cell(const std::string& text, int chars, const OutputItemStyle& style) {
-  auto* cell = new QLabel(qt_text(text));
-  cell->setTextFormat(Qt::PlainText);
+  const QFontMetrics metrics(item_font(style));
+  auto* cell = new WrappingLabel(qt_text(text), chars * metrics.horizontalAdvance(QLatin1Char('0')) + 2 * style.pad_x,
+                                 WrappingLabel::Width::Column);
   cell->setFont(item_font(style));
   cell->setContentsMargins(style.pad_x, style.pad_y, style.pad_x, style.pad_y);
   cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  const QFontMetrics metrics(cell->font());
-  cell->setFixedWidth(chars * metrics.horizontalAdvance(QLatin1Char('0')) + 2 * style.pad_x);
   colour_widget(cell, {}, style.foreground);
   return cell;
 }

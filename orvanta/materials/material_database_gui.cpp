@@ -16,6 +16,7 @@
 #include "orvanta/materials/sigma_epsilon_diagram.h"
 #include "orvanta/shell/managed_toplevel.h"
 #include "orvanta/shell/styled_widgets.h"
+#include "orvanta/shell/wheel_with_focus.h"
 
 namespace orvanta {
 namespace {
@@ -37,6 +38,7 @@ QComboBox* make_list(QWidget* parent) {
     palette.setColor(role, QColor("#0f172a"));
   }
   list->setPalette(palette);
+  wheel_only_with_focus(list);
   return list;
 }
 
@@ -189,7 +191,7 @@ bool MaterialDatabaseGUI::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* open_material_database(const Owner& owner) {
-  QWidget* window = managed_toplevel(owner, "Baza materijala", {.geometry = "980x720", .maximize = true});
+  QWidget* window = managed_toplevel(owner, "Baza materijala", {.geometry = "980x720", .maximize = true, .transient = false});
   new MaterialDatabaseGUI(window);
   window->show();
   return window;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QShortcut>
 #include <QWindow>
 #include <QWidget>
 
@@ -14,19 +15,20 @@ namespace orvanta {
 
 namespace {
 
-// On its first show a window becomes transient for its owner's window (so a
-// window manager keeps it above the owner, X11 and Wayland alike) and takes
-// the focus. The Show event comes after the native window exists and before
+// On its first show a window takes the focus and, when transient, becomes
+// transient for its owner's window (so a window manager keeps it above the
+// owner, X11 and Wayland alike). The Show event comes after the native window exists and before
 // it is mapped, so the hint is there when the window manager first sees it.
-class TransientOnFirstShow final : public QObject {
+class FocusOnFirstShow final : public QObject {
  public:
-  TransientOnFirstShow(QWidget* window, QWidget* owner) : QObject(window), owner_(owner) {}
+  FocusOnFirstShow(QWidget* window, QWidget* owner, bool transient)
+      : QObject(window), owner_(owner), transient_(transient) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       auto* window = static_cast<QWidget*>(watched);
-      make_transient(window);
+      if (transient_) make_transient(window);
       window->raise();
       window->activateWindow();
       window->removeEventFilter(this);
@@ -44,7 +46,22 @@ class TransientOnFirstShow final : public QObject {
   }
 
   QPointer<QWidget> owner_;
+  bool transient_;
 };
+
+void close_on_escape(QWidget* window) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  escape->setContext(Qt::WindowShortcut);
+  QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+Qt::WindowFlags window_flags(bool transient) {
+  // X11 window managers see the transient hint only on dialog-type windows,
+  // so a transient window is one, with the usual title-bar buttons.
+  const Qt::WindowFlags buttons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                  Qt::WindowCloseButtonHint;
+  return (transient ? Qt::Dialog : Qt::Window) | buttons;
+}
 
 void apply_background(QWidget* window, const Palette& palette, const std::string& bg_key) {
   const QColor colour(QString::fromStdString(palette_colour(palette, bg_key)));
@@ -72,15 +89,13 @@ QWidget* managed_toplevel(const Owner& owner, const QString& title, const Toplev
   QWidget* parent = _wm_parent(owner);
   const Palette palette = _wm_colors(owner);
 
-  // A child top-level window dies with its parent. X11 window managers see
-  // the transient hint only on dialog-type windows, so the window is one, with
-  // the usual title-bar buttons of a main window.
-  auto* window = new QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  // A child top-level window dies with its parent.
+  auto* window = new QWidget(parent, window_flags(options.transient));
   ui::delete_on_close(window);
   window->setWindowTitle(title);
-  if (auto size = parse_geometry(options.geometry)) window->resize(*size);
-  if (options.minsize) window->setMinimumSize(*options.minsize);
+  const QSize area = client_area(window).size();
+  if (auto size = parse_geometry(options.geometry)) window->resize(fit_within(*size, area));
+  if (options.minsize) window->setMinimumSize(fit_within(*options.minsize, area));
   apply_background(window, palette, options.bg_key);
 
   if (options.maximize) {
@@ -89,7 +104,8 @@ QWidget* managed_toplevel(const Owner& owner, const QString& title, const Toplev
     _center_window(window);
   }
   if (options.modal) window->setWindowModality(Qt::ApplicationModal);
-  window->installEventFilter(new TransientOnFirstShow(window, parent));
+  window->installEventFilter(new FocusOnFirstShow(window, parent, options.transient));
+  close_on_escape(window);
   return window;
 }
 

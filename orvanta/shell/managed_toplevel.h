@@ -20,12 +20,16 @@ struct ToplevelOptions {
   bool maximize = false;  // wins over center
   bool center = true;
   std::string bg_key = "bg";
+  // A transient window stays above its owner; a plain one (material database,
+  // theory) is a window of its own that only closes with the owner.
+  bool transient = true;
 };
 
 // Creates a top-level window that belongs to the owner's window (it stays
-// above it and closes with it), coloured from the owner's palette. The window
-// is returned hidden and is deleted when closed; the caller fills it and
-// calls show(), which also gives it the keyboard focus.
+// above it and closes with it), coloured from the owner's palette. Its size
+// and minimum size are cut to the screen's available area; Esc closes it. The
+// window is returned hidden and is deleted when closed; the caller fills it
+// and calls show(), which also gives it the keyboard focus.
 // Example: managed_toplevel(this, title, {.geometry = "980x760", .minsize = QSize(900, 700)}).
 QWidget* managed_toplevel(const Owner& owner, const QString& title, const ToplevelOptions& options = {});
 

@@ -30,12 +30,8 @@ QLabel* label(const QString& text, const QString& colour, double size, bool bold
 }
 
 void set_wrap_length(QLabel* label, int pixels) {
-  const QFontMetrics metrics(label->font());
-  int natural = 0;
-  for (const QString& line : label->text().split('\n')) natural = std::max(natural, metrics.horizontalAdvance(line));
-  if (natural <= pixels) return;
   label->setWordWrap(true);
-  label->setFixedWidth(pixels + label->contentsMargins().left() + label->contentsMargins().right());
+  label->setMaximumWidth(pixels + label->contentsMargins().left() + label->contentsMargins().right());
 }
 
 QFrame* panel(const QString& fill, const QString& border, QWidget* parent) {
@@ -60,7 +56,8 @@ QPushButton* flat_button(const QString& text, const ButtonLook& look, QWidget* p
       " background-color: #dcdad5; color: #000000; border: 1px solid #9e9a91; border-radius: 0px; }"
       "QPushButton:hover { background-color: #eeebe7; }"
       "QPushButton:pressed { background-color: #bab5ab; }"
-      "QPushButton:disabled { color: #999999; background-color: #dcdad5; }";
+      "QPushButton:disabled { color: #999999; background-color: #dcdad5; }"
+      "QPushButton:focus { border: 2px solid #f59e0b; }";
   auto* button = new QPushButton(text, parent);
   button->setStyleSheet(style.arg(look.size).arg(look.pad_y).arg(look.pad_x));
   button->setCursor(Qt::PointingHandCursor);

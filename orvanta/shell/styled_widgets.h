@@ -24,8 +24,9 @@ QFont font(double size, bool bold = false, const QString& family = "Segoe UI");
 // A plain-text label in "Segoe UI" at `size` points on a transparent background.
 QLabel* label(const QString& text, const QString& colour, double size, bool bold, QWidget* parent);
 
-// Wraps the text at `pixels` like a label's wrap length: a shorter text keeps
-// its natural width, a longer one wraps into lines of that width.
+// Wraps the text at `pixels` like a label's wrap length, or at the width the
+// label is given where that is less (a narrow window), so no line is cut. The
+// label takes the width of its layout cell: add it without an alignment.
 void set_wrap_length(QLabel* label, int pixels);
 
 // A frame filled with `fill` and framed by a 1-pixel `border` (empty: none).

@@ -198,10 +198,9 @@ QString StudyFrame::colour_of(LiveColour colour) const {
 QString StudyFrame::check_box_style() const {
   return QString(R"(
 QCheckBox { color: %1; background: %2; }
-QCheckBox::indicator { width: 12px; height: 12px; background: %3; border: 1px solid %4; }
-QCheckBox::indicator:checked { background: %5; border: 1px solid %1; }
+QCheckBox:focus { color: %3; }
 )")
-      .arg(q(colours_.text), q(colours_.panel), q(colours_.card), q(colours_.border), q(colours_.accent));
+      .arg(q(colours_.text), q(colours_.panel), q(colours_.accent));
 }
 
 void StudyFrame::set_rows(const std::vector<LiveRow>& rows) {

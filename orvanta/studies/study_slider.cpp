@@ -1,11 +1,15 @@
 #include "orvanta/studies/study_slider.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include "orvanta/shell/wheel_with_focus.h"
 
 namespace orvanta {
 namespace {
@@ -58,10 +62,10 @@ StudySlider make_study_slider(const QString& caption, const QString& name, const
   s.slider->setObjectName(name);
   s.slider->setRange(0, grid.steps);
   s.slider->setSingleStep(1);
-  s.slider->setPageStep(1);
+  s.slider->setPageStep(std::max(1, grid.steps / 10));  // PgUp / PgDn
   s.slider->setMinimumWidth(style.min_length);
   s.slider->setMinimumHeight(22);
-  s.slider->setFocusPolicy(Qt::NoFocus);
+  wheel_only_with_focus(s.slider);  // arrows and PgUp / PgDn move it
   s.slider->setStyleSheet(slider_style_sheet(colours));
   row->addWidget(s.slider, 1);
 

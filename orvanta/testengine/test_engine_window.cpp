@@ -18,6 +18,7 @@
 #include "common/ui/read_only_text.h"
 #include "orvanta/frame/module_window.h"
 #include "orvanta/shell/managed_toplevel.h"
+#include "orvanta/shell/wheel_with_focus.h"
 #include "orvanta/testengine/case_database.h"
 #include "orvanta/testengine/test_engine_transfer.h"
 #include "orvanta/testengine/test_engine_value.h"
@@ -164,6 +165,7 @@ QComboBox* build_case_list(const Engine& engine) {
   list->setFont(ui_font(9));
   list->setMinimumWidth(case_list_chars * char_width(list->font()));
   for (const TestCase& test_case : engine.cases) list->addItem(q(test_case.name));
+  wheel_only_with_focus(list);
   return list;
 }
 

@@ -135,8 +135,7 @@ void ProgramInfoGUI::add_eq(QFrame* section, const QString& text) {
   QFrame* box = styled::panel(styled::colour(colors_, "output"), styled::colour(colors_, "line"), section);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(12 + 1, 9 + 1, 12 + 1, 9 + 1);  // inside the 1 px frame
-  layout->addWidget(
-      wrapped_label(text, styled::font(11, true, "Consolas"), equation_colour, equation_wrap, box), 0, Qt::AlignLeft);
+  layout->addWidget(wrapped_label(text, styled::font(11, true, "Consolas"), equation_colour, equation_wrap, box));
   append(section, box, 4, 8);
 }
 
@@ -156,8 +155,7 @@ void ProgramInfoGUI::add_table(QFrame* section, const std::vector<std::array<std
       auto* cell_layout = new QHBoxLayout(cell);
       cell_layout->setContentsMargins(8, 5, 8, 5);
       QLabel* text = wrapped_label(q(rows[row][column]), styled::font(9, header), ink, table_wraps[column], cell);
-      cell_layout->addWidget(text, 0, Qt::AlignLeft | Qt::AlignTop);
-      cell_layout->addStretch(1);
+      cell_layout->addWidget(text, 0, Qt::AlignTop);
       grid->addWidget(cell, static_cast<int>(row), column);
     }
   }
@@ -184,8 +182,8 @@ void ProgramInfoGUI::show_section(std::size_t index) {
 }
 
 QWidget* open_theory_window(const Owner& owner) {
-  QWidget* window =
-      managed_toplevel(owner, "INFO - teorija i jednačine proračuna brzine divergencije", {.maximize = true});
+  QWidget* window = managed_toplevel(owner, "INFO - teorija i jednačine proračuna brzine divergencije",
+                                     {.maximize = true, .transient = false});
   new ProgramInfoGUI(window);
   window->show();
   return window;

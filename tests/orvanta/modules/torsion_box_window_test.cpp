@@ -202,15 +202,50 @@ TEST_F(TorsionBoxWindow, OnASmallScreenTheInputPanelScrollsToEveryCommand) {
   EXPECT_TRUE(scroll->viewport()->rect().contains(exit_in_view));
 }
 
-TEST_F(TorsionBoxWindow, OutputFrameIsExactlyAsWideAsTheVisibleSurface) {
-  // The INFO page holds lines wrapped at 1250 px, wider than this surface:
-  // they are cut at its edge, while the title cards end inside it.
-  window_->resize(1300, 700);
+// From the keyboard: Enter in a field calculates; the page has the focus at
+// first and Home, End and the page keys scroll it.
+TEST_F(TorsionBoxWindow, EnterCalculatesAndTheKeysScrollThePage) {
+  window_->show();
+  QApplication::setActiveWindow(window_);
+  QApplication::processEvents();
+  OutputArea* area = window_->output_area();
+  EXPECT_TRUE(area->hasFocus());
+  QScrollBar* bar = area->verticalScrollBar();
+  QTest::keyClick(area, Qt::Key_End);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  QTest::keyClick(area, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  QTest::keyClick(area, Qt::Key_PageDown);
+  EXPECT_GT(bar->value(), 0);
+
+  QTest::keyClick(window_->entry("b"), Qt::Key_Return);
+  EXPECT_TRUE(has_text(window_->output_items(), "V_D sa korekcijom = 118.342 [m/s]"));
+}
+
+// The INFO page wraps its lines at 1250 px; on a narrower surface they wrap at
+// its width instead of losing their ends, and the frame stays as wide as the
+// surface. The drawing of "📐 Grafika" shrinks to the surface too.
+TEST_F(TorsionBoxWindow, OutputWrapsAtTheVisibleSurface) {
   window_->showNormal();
+  window_->resize(1300, 700);
   QApplication::processEvents();
   OutputArea* area = window_->output_area();
   ASSERT_LT(area->viewport()->width(), 1250);
   EXPECT_EQ(area->output_frame()->width(), area->viewport()->width());
+  const auto cut_items = [area] {
+    int cut = 0;
+    for (const QWidget* item : area->output_frame()->findChildren<QWidget*>()) {
+      if (item->isVisible() && item->mapTo(area->output_frame(), QPoint(item->width(), 0)).x() >
+                                   area->output_frame()->width()) {
+        ++cut;
+      }
+    }
+    return cut;
+  };
+  EXPECT_EQ(cut_items(), 0);
+  window_->command_button("📐 Grafika")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(cut_items(), 0);
   window_->resize(1500, 700);
   QApplication::processEvents();
   EXPECT_EQ(area->output_frame()->width(), area->viewport()->width());

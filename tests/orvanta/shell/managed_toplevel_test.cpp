@@ -28,7 +28,17 @@ class TestOwner : public WindowOwner {
 
 QString background(QWidget* window) { return window->palette().color(QPalette::Window).name(); }
 
-QSize screen_size() { return QGuiApplication::primaryScreen()->geometry().size(); }
+// Where a window may lie inside its frame on the test screen.
+QRect area() {
+  QWidget probe;
+  return client_area(&probe);
+}
+QSize screen_size() { return area().size(); }
+// Where a window of `size` sits: its frame centred in the available area.
+QPoint centred_at(QSize size) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  return available.topLeft() + centered_origin(available.size(), size + (available.size() - screen_size()));
+}
 
 TEST(WmColors, WithoutOwnerOrOwnPaletteTheTwelveDefaultsHold) {
   const Palette defaults = _wm_colors();
@@ -117,28 +127,31 @@ TEST(ManagedToplevel, DefaultsGiveACentredDarkWindowOwnedByTheOwnersRoot) {
   EXPECT_EQ(window->windowTitle(), "Prozor");
   EXPECT_TRUE(window->isWindow());
   EXPECT_EQ(window->parentWidget(), owner.root());
-  EXPECT_EQ(window->size(), QSize(900, 700));
-  EXPECT_EQ(window->pos(), centered_origin(screen_size(), QSize(900, 700)));
+  EXPECT_EQ(window->size(), fit_within(QSize(900, 700), screen_size()));
+  EXPECT_EQ(window->pos(), centred_at(window->size()));
   EXPECT_EQ(background(window), "#0f172a");
   EXPECT_EQ(window->windowModality(), Qt::NonModal);
   EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
   EXPECT_FALSE(window->isVisible());
 }
 
-TEST(ManagedToplevel, WindowLargerThanTheScreenSitsAtTheOrigin) {
+// Larger than the screen: cut down to the available area, so its title bar
+// and its commands stay on the screen.
+TEST(ManagedToplevel, WindowLargerThanTheScreenFillsTheAvailableArea) {
   QWidget owner;
   const QSize screen = screen_size();
   const QSize size(screen.width() + 100, screen.height() + 50);
-  QWidget* window = managed_toplevel(&owner, "Velik", {.geometry = std::to_string(size.width()) + "x" +
-                                                                     std::to_string(size.height())});
-  EXPECT_EQ(window->pos(), QPoint(0, 0));
-  EXPECT_EQ(window->size(), size);
+  const std::string geometry = std::to_string(size.width()) + "x" + std::to_string(size.height());
+  QWidget* window = managed_toplevel(&owner, "Velik", {.geometry = geometry, .minsize = size});
+  EXPECT_EQ(window->size(), screen_size());
+  EXPECT_EQ(window->pos(), centred_at(screen_size()));
+  EXPECT_EQ(window->minimumSize(), screen);
 }
 
 TEST(ManagedToplevel, SmallWindowIsCentred) {
   QWidget owner;
   QWidget* window = managed_toplevel(&owner, "Mali", {.geometry = "400x300"});
-  EXPECT_EQ(window->pos(), centered_origin(screen_size(), QSize(400, 300)));
+  EXPECT_EQ(window->pos(), centred_at(QSize(400, 300)));
 }
 
 TEST(ManagedToplevel, MinimumSizeAndNoCentring) {
@@ -166,14 +179,15 @@ TEST(CenterWindow, UsesTheLargerOfCurrentAndRequestedSize) {
   _center_window(&window);
   EXPECT_GE(window.width(), 300);
   EXPECT_EQ(window.height(), 250);
-  EXPECT_EQ(window.pos(), centered_origin(screen_size(), window.size()));
+  EXPECT_EQ(window.pos(), centred_at(window.size()));
 }
 
-TEST(ManagedToplevel, MaximizeWinsOverCentre) {
+// Restoring a maximized window gives its own size, centred.
+TEST(ManagedToplevel, MaximizeWinsOverCentreAndRestoresCentred) {
   QWidget owner;
   QWidget* window = managed_toplevel(&owner, "Max", {.geometry = "400x300", .maximize = true, .center = true});
   EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
-  EXPECT_FALSE(window->testAttribute(Qt::WA_Moved));
+  EXPECT_EQ(window->normalGeometry(), QRect(centred_at({400, 300}), QSize(400, 300)));
 }
 
 TEST(ManagedToplevel, ModalWindowBlocksTheWholeProgram) {
@@ -210,10 +224,27 @@ TEST(ManagedToplevel, ShownWindowIsTransientForItsOwnerTakesTheFocusAndClosesWit
   EXPECT_TRUE(window.isNull());
 }
 
-TEST(MaximizeWindow, RequestsTheMaximizedState) {
-  QWidget window;
-  _maximize_window(&window);
-  EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+// A window without a size of its own restores to most of the screen, or to
+// what its content needs where that is more, centred.
+TEST(MaximizeWindow, RequestsTheMaximizedStateOverACentredNormalSize) {
+  struct Case {
+    QSize content;
+    QSize normal;
+  };
+  const QSize screen = screen_size();
+  const QSize share(static_cast<int>(screen.width() * 0.85), static_cast<int>(screen.height() * 0.85));
+  for (const Case c : {Case{{200, 100}, share}, Case{{screen.width() - 10, 100}, {screen.width() - 10, share.height()}}}) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    content->setMinimumSize(c.content);
+    layout->addWidget(content);
+    _maximize_window(&window);
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.normalGeometry().size(), c.normal) << c.content.width();
+    EXPECT_EQ(window.normalGeometry().topLeft(), centred_at(c.normal));
+  }
 }
 
 }  // namespace
