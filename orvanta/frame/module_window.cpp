@@ -116,6 +116,8 @@ QPushButton#command:hover { background: #f8fafc; }
 QPushButton#command:pressed { background: #cbd5e1; }
 QPushButton#command:disabled { background: #94a3b8; color: #475569; border-color: #64748b; }
 QPushButton#command:focus { border: 2px solid #f59e0b; padding: 2px 3px; }
+QScrollArea#output_area { border: 2px solid transparent; }
+QScrollArea#output_area:focus { border: 2px solid #f59e0b; }
 )")
       .arg(c("bg"), c("navy"), c("subtext"), c("card"), c("line"), c("light"), c("text"), c("blue"), c("entry_bg"))
       .arg(c("entry_fg")) +

@@ -22,6 +22,7 @@ void fill_background(QWidget* widget, const std::string& colour) {
 }  // namespace
 
 OutputArea::OutputArea(OutputColours colours, QWidget* parent) : QScrollArea(parent), colours_(std::move(colours)) {
+  setObjectName("output_area");
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);  // read with the keyboard
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
