@@ -16,8 +16,19 @@ bool write_all(QFileDevice& file, const QByteArray& bytes) {
   return file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
 }
 
-WriteFailure failure(const QString& path, const QFileDevice& file) {
-  return {path, file.errorString()};
+WriteFailure failure(const QString& path, const QFileDevice& file, Problem problem) {
+  return {path, file.errorString(), problem};
+}
+
+QString serbian_reason(Problem problem) {
+  switch (problem) {
+    case Problem::Folder: return QStringLiteral("na tom mestu je folder, a ne fajl");
+    case Problem::Open:
+      return QStringLiteral("fajl ne može da se otvori za upis (postoji li folder i da li je upis u njega dozvoljen?)");
+    case Problem::Write: return QStringLiteral("upis nije uspeo (da li je disk pun?)");
+    case Problem::Replace: return QStringLiteral("novi fajl nije mogao da zameni postojeći");
+  }
+  return {};
 }
 
 enum class Target { RegularFile, Device, Folder };
@@ -33,14 +44,19 @@ Target target_kind(const QString& path) {
 
 std::optional<WriteFailure> write_device(const FileBytes& file) {
   QFile device(file.path);
-  if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure(file.path, device);
-  if (!write_all(device, file.bytes)) return failure(file.path, device);
+  if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure(file.path, device, Problem::Open);
+  if (!write_all(device, file.bytes)) return failure(file.path, device, Problem::Write);
   return std::nullopt;
 }
 
 }  // namespace
 
 QString WriteFailure::text() const { return QStringLiteral("'%1': %2").arg(path, reason); }
+
+QString describe(const WriteFailure& failure, Language language) {
+  if (language == Language::English) return failure.text();
+  return QStringLiteral("'%1': %2").arg(failure.path, serbian_reason(failure.problem));
+}
 
 std::optional<WriteFailure> write_file(const QString& path, const QByteArray& bytes) {
   return write_files({{path, bytes}});
@@ -53,13 +69,14 @@ std::optional<WriteFailure> write_files(const std::vector<FileBytes>& files) {
   for (const FileBytes& file : files) {
     switch (target_kind(file.path)) {
       case Target::Folder:
-        return WriteFailure{file.path, qt_error_string(EISDIR)};
+        return WriteFailure{file.path, qt_error_string(EISDIR), Problem::Folder};
       case Target::Device:
         devices.push_back(&file);
         break;
       case Target::RegularFile: {
         auto save = std::make_unique<QSaveFile>(file.path);
-        if (!save->open(QIODevice::WriteOnly) || !write_all(*save, file.bytes)) return failure(file.path, *save);
+        if (!save->open(QIODevice::WriteOnly)) return failure(file.path, *save, Problem::Open);
+        if (!write_all(*save, file.bytes)) return failure(file.path, *save, Problem::Write);
         staged.push_back(std::move(save));
         break;
       }
@@ -69,7 +86,7 @@ std::optional<WriteFailure> write_files(const std::vector<FileBytes>& files) {
     if (auto failed = write_device(*device)) return failed;
   }
   for (const auto& save : staged) {
-    if (!save->commit()) return failure(save->fileName(), *save);
+    if (!save->commit()) return failure(save->fileName(), *save, Problem::Replace);
   }
   return std::nullopt;
 }

@@ -18,12 +18,22 @@ struct FileBytes {
   QByteArray bytes;
 };
 
+// What went wrong, for a message in the program's language.
+enum class Problem { Folder, Open, Write, Replace };
+
 struct WriteFailure {
   QString path;
   QString reason;  // the system's words
+  Problem problem = Problem::Write;
   // "'PATH': REASON", for a message that says what could not be done.
   QString text() const;
 };
+
+enum class Language { English, Serbian };
+
+// "'PATH': REASON" in the language: the system's words in English, the
+// program's own in Serbian (the system has no Serbian words).
+QString describe(const WriteFailure& failure, Language language);
 
 // Writes one file.
 std::optional<WriteFailure> write_file(const QString& path, const QByteArray& bytes);

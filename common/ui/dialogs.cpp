@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 namespace {
@@ -17,22 +18,39 @@ QMessageBox::Icon to_qt(BoxIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+DialogWords& words() {
+  static DialogWords current;
+  return current;
+}
+
+bool ask_in_words(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.button(QMessageBox::Yes)->setText(words().yes);
+  box.button(QMessageBox::No)->setText(words().no);
+  return box.exec() == QMessageBox::Yes;
+}
+
 class QtDialogs final : public DialogProvider {
  public:
   void message(QWidget* parent, BoxIcon icon, const QString& title, const QString& text) override {
     QMessageBox box(to_qt(icon), title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(words().ok);
     box.exec();
   }
   bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ask_in_words(parent, title, text);
   }
+  // Asks again when the user does not want to replace the file chosen.
   QString save_file_name(QWidget* parent, const SaveFileRequest& request) override {
-    QFileDialog dialog(parent, request.caption, request.suggested_path, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.default_suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    QFileDialog dialog(parent);
+    configure_save_dialog(dialog, request);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+      const QString path = dialog.selectedFiles().constFirst();
+      if (!QFileInfo::exists(path)) return path;
+      const QString question = words().replace_question.arg(QFileInfo(path).fileName());
+      if (ask_in_words(&dialog, words().replace_title, question)) return path;
+    }
+    return {};
   }
 };
 
@@ -44,6 +62,24 @@ std::unique_ptr<DialogProvider>& current() {
 }  // namespace
 
 DialogProvider& dialogs() { return *current(); }
+
+void set_dialog_words(DialogWords replacement) { words() = std::move(replacement); }
+const DialogWords& dialog_words() { return words(); }
+
+void configure_save_dialog(QFileDialog& dialog, const SaveFileRequest& request) {
+  dialog.setWindowTitle(request.caption);
+  if (!request.suggested_path.isEmpty()) dialog.selectFile(request.suggested_path);
+  dialog.setNameFilter(request.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(request.default_suffix);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setLabelText(QFileDialog::LookIn, words().look_in);
+  dialog.setLabelText(QFileDialog::FileName, words().file_name);
+  dialog.setLabelText(QFileDialog::FileType, words().file_type);
+  dialog.setLabelText(QFileDialog::Accept, words().save);
+  dialog.setLabelText(QFileDialog::Reject, words().cancel);
+}
 
 QString with_default_suffix(const QString& path, const QString& default_suffix) {
   if (path.isEmpty() || default_suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;

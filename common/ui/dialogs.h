@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace ui {
@@ -20,6 +21,24 @@ struct SaveFileRequest {
   QString filter;
   QString default_suffix;
 };
+
+// The words of the standard dialogs. Qt's own are English and the system
+// ships no other; a program in another language sets its own at start.
+struct DialogWords {
+  QString look_in = QStringLiteral("Look in:");
+  QString file_name = QStringLiteral("File name:");
+  QString file_type = QStringLiteral("Files of type:");
+  QString save = QStringLiteral("&Save");
+  QString cancel = QStringLiteral("Cancel");
+  QString ok = QStringLiteral("OK");
+  QString yes = QStringLiteral("&Yes");
+  QString no = QStringLiteral("&No");
+  QString replace_title = QStringLiteral("Save");
+  QString replace_question = QStringLiteral("%1 already exists.\nDo you want to replace it?");  // %1: file name
+};
+
+void set_dialog_words(DialogWords words);
+const DialogWords& dialog_words();
 
 class DialogProvider {
  public:
@@ -40,6 +59,10 @@ std::unique_ptr<DialogProvider> install_dialogs(std::unique_ptr<DialogProvider> 
 // The path to save to, with the default suffix where the user typed none;
 // empty when the user cancelled.
 QString ask_save_path(QWidget* parent, const SaveFileRequest& request);
+
+// A save-file dialog as the program shows it: its request, its words, and no
+// question of Qt's own about replacing a file (the program asks in its words).
+void configure_save_dialog(QFileDialog& dialog, const SaveFileRequest& request);
 
 // A name without a suffix gets `default_suffix`; other names are kept.
 QString with_default_suffix(const QString& path, const QString& default_suffix);

@@ -56,6 +56,10 @@ struct ReportFile {
   Renderer render;
 };
 
+std::string serbian(const files::WriteFailure& failure) {
+  return files::describe(failure, files::Language::Serbian).toStdString();
+}
+
 }  // namespace
 
 std::optional<std::string> write_section_reports(const SectionReports& reports, orvanta::ModelKind kind,
@@ -97,9 +101,9 @@ std::optional<std::string> write_section_reports(const SectionReports& reports, 
   }
   if (const auto failed = files::write_files(rendered)) {
     for (const ReportFile& report : reports_asked) {
-      if (QString::fromStdString(report.path) == failed->path) return report.failure + failed->text().toStdString();
+      if (QString::fromStdString(report.path) == failed->path) return report.failure + serbian(*failed);
     }
-    return failed->text().toStdString();
+    return serbian(*failed);
   }
   return std::nullopt;
 }

@@ -8,7 +8,7 @@ namespace orvanta {
 namespace {
 
 std::optional<QString> write_bytes(const QString& path, const QByteArray& bytes) {
-  if (const auto failed = files::write_file(path, bytes)) return failed->text();
+  if (const auto failed = files::write_file(path, bytes)) return files::describe(*failed, files::Language::Serbian);
   return std::nullopt;
 }
 

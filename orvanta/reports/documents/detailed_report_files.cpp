@@ -17,7 +17,7 @@ QByteArray detailed_report_pdf(const TorsionBoxResults& results, const PdfFonts&
 std::optional<QString> write_detailed_report_pdf(const QString& path, const TorsionBoxResults& results,
                                                  const PdfFonts& fonts, const std::string& timestamp) {
   if (const auto failed = files::write_file(path, detailed_report_pdf(results, fonts, timestamp))) {
-    return failed->text();
+    return files::describe(*failed, files::Language::Serbian);
   }
   return std::nullopt;
 }

@@ -72,6 +72,7 @@ TEST(FileWriter, AFullDiskKeepsTheEarlierFileAndLeavesNoPartOfTheNewOne) {
   }
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->path, folder.filePath("r.pdf"));
+  EXPECT_EQ(failed->problem, Problem::Write);
   EXPECT_TRUE(failed->text().startsWith("'" + folder.filePath("r.pdf") + "': ")) << failed->text().toStdString();
   EXPECT_EQ(read(folder.filePath("r.pdf")), earlier);
   EXPECT_EQ(entries(folder), QStringList{"r.pdf"});
@@ -83,6 +84,7 @@ TEST(FileWriter, SeveralFilesAreAllOrNothing) {
   const auto failed = write_files({{folder.filePath("keep.txt"), "new\n"}, {folder.filePath("nodir/x.pdf"), "pdf"}});
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->path, folder.filePath("nodir/x.pdf"));
+  EXPECT_EQ(failed->problem, Problem::Open);
   EXPECT_EQ(read(folder.filePath("keep.txt")), earlier);
   EXPECT_EQ(entries(folder), QStringList{"keep.txt"});
 }
@@ -96,11 +98,13 @@ TEST(FileWriter, ALinkKeepsBeingALinkToTheNewContent) {
   EXPECT_EQ(read(folder.filePath("target.txt")), "new\n");
 }
 
-TEST(FileWriter, AFolderIsRefused) {
+TEST(FileWriter, AFolderIsRefusedInEitherLanguage) {
   QTemporaryDir folder;
   const auto failed = write_file(folder.path(), "x");
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->reason, qt_error_string(EISDIR));
+  EXPECT_EQ(describe(*failed, Language::English), "'" + folder.path() + "': " + qt_error_string(EISDIR));
+  EXPECT_EQ(describe(*failed, Language::Serbian), "'" + folder.path() + "': na tom mestu je folder, a ne fajl");
 }
 
 TEST(FileWriter, APipeIsWrittenIntoAndStaysAPipe) {
