@@ -14,6 +14,9 @@
 namespace orvanta {
 namespace {
 
+// Rows of a table that go on to a new page together, where the table has them.
+constexpr int rows_kept_together = 3;
+
 // A vertical extent in layout pixels.
 struct Span {
   double top = std::numeric_limits<double>::max();

@@ -13,9 +13,6 @@ class QTextDocument;
 
 namespace orvanta {
 
-// Rows of a table that go on to a new page together, where the table has them.
-inline constexpr int rows_kept_together = 3;
-
 // Adds to `starts` the page start that mends the first fault of the laid-out
 // `text`; false when there is none that a page start can mend.
 bool add_page_start(const QTextDocument& text, const std::vector<PlacedBlock>& placed, PageStarts& starts);
