@@ -35,9 +35,10 @@ std::vector<QImage> rendered_drawings(const ReportDocument& document) {
   return drawings;
 }
 
-// A format change lays out only part of the document again and leaves the
-// rest to a timer of the event loop, which a report written from the command
-// line never runs: blocks below would stay unlaid and missing from the PDF.
+// A new page size or a format change lays out only part of the document and
+// leaves the rest to a timer of the event loop, which a report written from
+// the command line never runs: blocks below would stay unlaid and missing
+// from the PDF.
 void lay_out_again(QTextDocument& text) {
   text.markContentsDirty(0, text.characterCount());
   text.documentLayout()->documentSize();  // completes the layout
