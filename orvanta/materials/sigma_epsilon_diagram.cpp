@@ -71,11 +71,18 @@ struct Axes {
   }
 };
 
-void add_axes(Sketch& sketch, const Axes& a, const Colours& c) {
+// Text rows, each clear of its neighbours: the strain ticks under the axis,
+// the footer and the strain title in one row under them, the stress title
+// between the diagram's title and the top stress tick.
+constexpr double strain_tick_drop = 11;
+constexpr double bottom_row_rise = 26;  // from the canvas's lower edge
+constexpr double stress_title_rise = 17;
+
+void add_axes(Sketch& sketch, const Axes& a, double height, const Colours& c) {
   add_arrow_axis(sketch, {a.x0, a.y0}, {a.x1, a.y0}, c.fg);
   add_arrow_axis(sketch, {a.x0, a.y0}, {a.x0, a.y1}, c.fg);
-  add_text(sketch, {a.x1, a.y0 + 24}, "ε [%]", c.fg, ui_font(9, true), Anchor::E);
-  add_text(sketch, {a.x0 - 48, a.y1 - 8}, "σ [MPa]", c.fg, ui_font(9, true), Anchor::W);
+  add_text(sketch, {a.x1, height - bottom_row_rise}, "ε [%]", c.fg, ui_font(9, true), Anchor::E);
+  add_text(sketch, {a.x0 - 48, a.y1 - stress_title_rise}, "σ [MPa]", c.fg, ui_font(9, true), Anchor::W);
 }
 
 void add_grid(Sketch& sketch, const Axes& a, const Colours& c) {
@@ -84,13 +91,16 @@ void add_grid(Sketch& sketch, const Axes& a, const Colours& c) {
     const double y = a.y0 - i * (a.y0 - a.y1) / 4;
     sketch_parts::add_line(sketch, {x, a.y0}, {x, a.y1}, grid_colour, 1);
     sketch_parts::add_line(sketch, {a.x0, y}, {a.x1, y}, grid_colour, 1);
-    add_text(sketch, {x, a.y0 + 13}, numtext::fixed(a.strain_max * i / 4, 2), c.sub, ui_font(8), Anchor::Center);
+    add_text(sketch, {x, a.y0 + strain_tick_drop}, numtext::fixed(a.strain_max * i / 4, 2), c.sub, ui_font(8),
+             Anchor::Center);
     add_text(sketch, {a.x0 - 10, y}, numtext::fixed(a.stress_max * i / 4, 0), c.sub, ui_font(8), Anchor::E);
   }
 }
 
 // Elastic line to the yield point, then hardening to the end point; one line
-// when the material has no yield point below its ultimate strength.
+// when the material has no yield point below its ultimate strength. The curve
+// only rises: the yield label below and right of its point and the end label
+// above and left of the end stay clear of it.
 void add_curve(Sketch& sketch, const Axes& a, const MaterialProperties& properties, double modulus,
                double strength, const Colours& c) {
   const Point origin{a.x0, a.y0};
@@ -101,7 +111,7 @@ void add_curve(Sketch& sketch, const Axes& a, const MaterialProperties& properti
     sketch_parts::add_line(sketch, origin, at_yield, c.accent, 4);
     sketch_parts::add_line(sketch, at_yield, end, hardening_colour, 4);
     add_dot(sketch, at_yield, 4, yield_colour);
-    add_text(sketch, {at_yield.x + 8, at_yield.y - 16}, "σ_y~" + numtext::fixed(*yield, 0) + " MPa", yield_colour,
+    add_text(sketch, {at_yield.x + 10, at_yield.y + 14}, "σ_y~" + numtext::fixed(*yield, 0) + " MPa", yield_colour,
              ui_font(8, true), Anchor::W);
   } else {
     sketch_parts::add_line(sketch, origin, end, c.accent, 4);
@@ -136,12 +146,12 @@ Sketch sigma_epsilon_sketch(const std::string& name, const MaterialProperties* p
 
   const double strain_percent = *strength / (*modulus * 1000) * 100;
   const Axes axes{74, h - 52, w - 58, 58, std::max(1.2 * strain_percent, 0.5), 1.2 * *strength};
-  add_axes(sketch, axes, c);
+  add_axes(sketch, axes, h, c);
   add_grid(sketch, axes, c);
   add_curve(sketch, axes, *properties, *modulus, *strength, c);
 
   const std::string shown_name = name.empty() ? "Materijal" : name;
-  add_text(sketch, {24, h - 26},
+  add_text(sketch, {24, h - bottom_row_rise},
            shown_name + "  |  E~" + numtext::fixed(*modulus, 2) + " GPa  |  ε~" + numtext::fixed(strain_percent, 3) +
                "%",
            c.sub, ui_font(9, true), Anchor::W);

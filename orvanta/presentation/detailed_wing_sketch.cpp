@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,33 @@ struct Area {
   Area moved(double dx, double dy) const { return {x1 + dx, y1 + dy, x2 + dx, y2 + dy}; }
 };
 
+// A drawn line that may run at a slant, as the planform's trailing edge does.
+struct Edge {
+  Point a, b;
+  double half_width;
+
+  // What a label level with `box` must clear: the piece of a steep edge
+  // beside it, over the edge's whole height, so that the label moves aside
+  // rather than along the edge; across a flat edge, its whole width.
+  std::optional<Area> beside(const Area& box) const {
+    const bool steep = std::abs(b.y - a.y) >= std::abs(b.x - a.x);
+    const double lo = steep ? box.y1 - clearance : box.x1 - clearance;
+    const double hi = steep ? box.y2 + clearance : box.x2 + clearance;
+    const double from = steep ? a.y : a.x;
+    const double span = steep ? b.y - a.y : b.x - a.x;
+    if (span == 0) return std::nullopt;
+    const double t0 = std::max(0.0, std::min((lo - from) / span, (hi - from) / span));
+    const double t1 = std::min(1.0, std::max((lo - from) / span, (hi - from) / span));
+    if (t0 > t1) return std::nullopt;
+    const double across0 = steep ? a.x + t0 * (b.x - a.x) : a.y + t0 * (b.y - a.y);
+    const double across1 = steep ? a.x + t1 * (b.x - a.x) : a.y + t1 * (b.y - a.y);
+    const double near = std::min(across0, across1) - half_width;
+    const double far = std::max(across0, across1) + half_width;
+    if (steep) return Area{near, std::min(a.y, b.y) - half_width, far, std::max(a.y, b.y) + half_width};
+    return Area{std::min(a.x, b.x) - half_width, near, std::max(a.x, b.x) + half_width, far};
+  }
+};
+
 // Everything painted so far that a label must not lie across.
 class Layout {
  public:
@@ -84,18 +112,17 @@ class Layout {
     taken_.push_back({p1.x, p1.y, p2.x, p2.y});
   }
 
-  void keep_clear(const Area& box) { taken_.push_back(box); }
+  // The closed outline of a polygon drawn `width` px wide.
+  void outline(const std::vector<Point>& corners, double width) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      edges_.push_back({corners[i], corners[(i + 1) % corners.size()], width / 2});
+    }
+  }
 
   // A text by its top-left corner, moved the least that clears what is taken.
   void label(Point at, const std::string& text, const char* colour, const drawing::Font& font) {
     const TextExtent extent = measure_(text, font);
-    Area box{at.x, at.y, at.x + extent.width, at.y + extent.height};
-    for (int attempt = 0; attempt < 8; ++attempt) {
-      const auto hit = std::find_if(taken_.begin(), taken_.end(), [&](const Area& t) { return box.overlaps(t); });
-      if (hit == taken_.end()) break;
-      box = least_move(box, *hit);
-    }
-    place(box, text, colour, font);
+    place(nearest_free_place({at.x, at.y, at.x + extent.width, at.y + extent.height}), text, colour, font);
   }
 
   // A text that keeps its place (title, value box lines).
@@ -119,19 +146,47 @@ class Layout {
     sketch_.add(head);
   }
 
-  // Of the four shifts that clear `obstacle`, the shortest that stays on the canvas.
-  static Area least_move(const Area& box, const Area& obstacle) {
+  std::optional<Area> obstacle_at(const Area& box) const {
+    for (const Area& t : taken_) {
+      if (box.overlaps(t)) return t;
+    }
+    for (const Edge& e : edges_) {
+      if (const std::optional<Area> piece = e.beside(box); piece && box.overlaps(*piece)) return piece;
+    }
+    return std::nullopt;
+  }
+
+  // The four shifts of `box` that clear `obstacle`, those that stay on the canvas.
+  static std::vector<Area> shifts_clearing(const Area& box, const Area& obstacle) {
     const double gap = clearance + 1;
-    const Area candidates[] = {box.moved(obstacle.x1 - gap - box.x2, 0), box.moved(obstacle.x2 + gap - box.x1, 0),
-                              box.moved(0, obstacle.y1 - gap - box.y2), box.moved(0, obstacle.y2 + gap - box.y1)};
+    const Area shifts[] = {box.moved(obstacle.x1 - gap - box.x2, 0), box.moved(obstacle.x2 + gap - box.x1, 0),
+                           box.moved(0, obstacle.y1 - gap - box.y2), box.moved(0, obstacle.y2 + gap - box.y1)};
+    std::vector<Area> on_canvas;
+    std::copy_if(std::begin(shifts), std::end(shifts), std::back_inserter(on_canvas),
+                 [](const Area& a) { return a.on_canvas(); });
+    return on_canvas;
+  }
+
+  // Of the places reached by a few shifts, each clearing what the box lies
+  // across (a label between two edges must pass both), the nearest free one;
+  // `box` itself when none is free.
+  Area nearest_free_place(const Area& box) const {
+    constexpr int most_shifts = 5;
+    const auto distance = [&box](const Area& a) { return std::abs(a.x1 - box.x1) + std::abs(a.y1 - box.y1); };
     std::optional<Area> best;
-    double best_distance = 0;
-    for (const Area& c : candidates) {
-      const double distance = std::abs(c.x1 - box.x1) + std::abs(c.y1 - box.y1);
-      if (c.on_canvas() && (!best || distance < best_distance)) {
-        best = c;
-        best_distance = distance;
+    std::vector<Area> reached = {box};
+    for (int shifts = 0; shifts <= most_shifts && !reached.empty(); ++shifts) {
+      std::vector<Area> next;
+      for (const Area& place : reached) {
+        if (const std::optional<Area> hit = obstacle_at(place)) {
+          if (shifts < most_shifts) {
+            for (const Area& shifted : shifts_clearing(place, *hit)) next.push_back(shifted);
+          }
+        } else if (!best || distance(place) < distance(*best)) {
+          best = place;
+        }
       }
+      reached = std::move(next);
     }
     return best.value_or(box);
   }
@@ -150,6 +205,7 @@ class Layout {
   Sketch& sketch_;
   const TextMeasure& measure_;
   std::vector<Area> taken_;
+  std::vector<Edge> edges_;
 };
 
 struct Labels {
@@ -210,6 +266,7 @@ drawing::Sketch detailed_wing_sketch(const TorsionBoxResults& r, const std::stri
   wing.outline = navy;
   wing.width = 4;
   sketch.add(wing);
+  layout.outline(wing.points, wing.width);  // no label lies across an edge of the wing
   layout.line({x0, yc}, {xc, yc}, red, 3, {10, 7});
 
   layout.fixed_label({440, 40}, "Grafički prikaz trapeznog krila u pogledu odozgo", navy, f.title);
@@ -244,8 +301,6 @@ drawing::Sketch detailed_wing_sketch(const TorsionBoxResults& r, const std::stri
   layout.label({(x0 + xt) / 2 - 60, yt + 57}, labels.tip, black, f.bold);
   layout.label({(x0 + xc) / 2 - 80, yc - 70}, labels.chord, red, f.bold);
   layout.label({xc + 50, yc - 12}, labels.station, red, f.text);
-  // The edge labels stay clear of the leading edge's outline.
-  layout.keep_clear({x0 - 2, y0, x0 + 2, yt});
   layout.label({160, 150}, "Koren", black, f.text);
   layout.label({180, yt - 10}, "Vrh", black, f.text);
   layout.label({120, mid - 20}, "Napadna ivica", black, f.small);

@@ -7,7 +7,8 @@
 #include "orvanta/presentation/sketch_parts.h"
 #include "orvanta/presentation/speed_summary.h"
 
-// A\u0304 is Ā: the letter A with the combining macron.
+// \u0100 is Ā, one precomposed letter: a combining macron after A stands
+// apart from it in the PDF font.
 
 namespace orvanta {
 namespace {
@@ -59,7 +60,7 @@ drawing::Sketch full_naca_graphics(const FullNacaResults& r) {
   add_text(sketch, {945, 393},
            "Skala preseka: " + fixed(m.scale / r.l_char, 1) + " px/m  |  h/l = " + fixed(r.h_rel, 5), "#cbd5e1",
            ui_font(8));
-  std::vector<std::string> results = {"Rezultati:", "A\u0304 = " + fixed(r.Abar, 6), "h/c = " + fixed(r.h_rel, 5)};
+  std::vector<std::string> results = {"Rezultati:", "\u0100 = " + fixed(r.Abar, 6), "h/c = " + fixed(r.h_rel, 5)};
   for (std::string& line : stiffness_speed_mass_lines(r, " = ")) results.push_back(std::move(line));
   add_text_list(sketch, {780, 440}, 28, results, "white");
   return sketch;

@@ -3,7 +3,8 @@
 #include "orvanta/presentation/page_builder.h"
 #include "orvanta/presentation/page_values.h"
 
-// A\u0304 is Ā: the letter A with the combining macron.
+// \u0100 is Ā, one precomposed letter: a combining macron after A stands
+// apart from it in the PDF font.
 
 namespace orvanta {
 namespace {
@@ -24,14 +25,14 @@ Page full_naca_results_page(const FullNacaResults& results) {
   p.line("PRORAČUN BRZINE DIVERGENCIJE - PUNI AEROPROFIL NACA", page_title);
   p.line("1) Izabrani aeroprofil", module_step_title);
   p.line("Porodica = {naca_family}; oznaka = NACA {naca_code}");
-  p.line("A\u0304 = {geom.Abar:f8}; h/c = {geom.h_rel:f6}; b_eff/c = A\u0304/(h/c) = {b_eff_rel:f6}");
+  p.line("\u0100 = {geom.Abar:f8}; h/c = {geom.h_rel:f6}; b_eff/c = \u0100/(h/c) = {b_eff_rel:f6}");
   p.empty();
 
   p.line("2) Puni NACA presek - geometrija iz profila", module_step_title);
   p.line("Površina i maksimalna debljina punog preseka određuju se direktno iz NACA koordinata.", formula);
-  p.line("A_char = A\u0304 * l_char^2 = {Abar:f8}  *  {l_char:f6}^2 = {A_char:f8} [m^2]");
+  p.line("A_char = \u0100 * l_char^2 = {Abar:f8}  *  {l_char:f6}^2 = {A_char:f8} [m^2]");
   p.line("h_char = (h/c) * l_char = {h_rel:f6}  *  {l_char:f6} = {h_char:f8} [m]");
-  p.line("b_eff,char = (A\u0304/(h/c)) * l_char = {b_eff_rel:f6}  *  {l_char:f6} = {b_eff_char:f8} [m]");
+  p.line("b_eff,char = (\u0100/(h/c)) * l_char = {b_eff_rel:f6}  *  {l_char:f6} = {b_eff_char:f8} [m]");
   p.empty();
 
   p.line("3) Saint-Venant torziona konstanta ekvivalentnog punog preseka", module_step_title);
@@ -54,7 +55,7 @@ Page full_naca_results_page(const FullNacaResults& results) {
   p.empty();
 
   p.line("5) Procena mase punog aeroprofila", module_step_title);
-  p.line("V = 2 * A\u0304 * integrall(y)^2dy", formula);
+  p.line("V = 2 * \u0100 * integrall(y)^2dy", formula);
   p.line("V = {volume_total:f6} m^3");
   p.line("m = rho_m * V = {mass_wing:f3} kg", emphasis);
   return p.take();
@@ -67,12 +68,12 @@ Page full_naca_info_page() {
          "geometrija preseka se određuje direktno iz NACA koordinata i lokalne tetive.");
   p.empty();
   p.line("Osnovna ideja", info_section);
-  p.line("Za jediničnu tetivu program numerički računa površinu profila A\u0304 i maksimalnu debljinu h/c. Zbog "
+  p.line("Za jediničnu tetivu program numerički računa površinu profila \u0100 i maksimalnu debljinu h/c. Zbog "
          "toga više nisu potrebni unosi za prednje zatvaranje, gornju oplatu, zadnje zatvaranje i donju oplatu.");
   p.line("Puni NACA presek se zatim aproksimira ekvivalentnim punim pravougaonim presekom iste površine i "
          "maksimalne debljine.",
          formula);
-  p.line("A(y)=A\u0304 * l(y)^2,  h(y)=(h/c) * l(y),  b_eff(y)=A(y)/h(y)", formula);
+  p.line("A(y)=\u0100 * l(y)^2,  h(y)=(h/c) * l(y),  b_eff(y)=A(y)/h(y)", formula);
   p.line("J(y)=J_coeff * l(y)^4", formula);
   p.empty();
   p.line("Torziona krutost", info_section);

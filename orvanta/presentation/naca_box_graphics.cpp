@@ -7,7 +7,8 @@
 #include "orvanta/presentation/sketch_parts.h"
 #include "orvanta/presentation/speed_summary.h"
 
-// A\u0304 is Ā: the letter A with the combining macron.
+// \u0100 is Ā, one precomposed letter: a combining macron after A stands
+// apart from it in the PDF font.
 
 namespace orvanta {
 namespace {
@@ -71,7 +72,7 @@ drawing::Sketch naca_box_graphics(const NacaBoxResults& r) {
 
   add_text(sketch, {935, 425},
            "x1/c=" + fixed(r.inputs.number("x_front"), 3) + ", x2/c=" + fixed(r.inputs.number("x_rear"), 3) +
-               "  |  l_box,char=" + fixed(r.l_box_char, 3) + " m  |  A\u0304_cell=" + fixed(r.geom.Abar, 6),
+               "  |  l_box,char=" + fixed(r.l_box_char, 3) + " m  |  \u0100_cell=" + fixed(r.geom.Abar, 6),
            "#cbd5e1", ui_font(8));
   std::vector<std::string> results = stiffness_speed_mass_lines(r, "=");
   results.insert(results.begin(), "Rezultati:");

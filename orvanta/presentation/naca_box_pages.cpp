@@ -3,7 +3,9 @@
 #include "orvanta/presentation/page_builder.h"
 #include "orvanta/presentation/page_values.h"
 
-// A\u0304, L\u0304 and s\u0304 are Ā, L̄ and s̄: letters with the combining macron.
+// \u0100 is Ā, one precomposed letter: a combining macron after A stands
+// apart from it in the PDF font. L\u0304 and s\u0304 are L̄ and s̄, letters with the
+// combining macron, which have no precomposed form.
 
 namespace orvanta {
 
@@ -18,7 +20,7 @@ Page naca_box_results_page(const NacaBoxResults& results) {
   p.line("Porodica = {naca_family}; oznaka = NACA {naca_code}");
   p.line("Prednja ramenjača x1/c = {x_front:f4}; zadnja ramenjača x2/c = {x_rear:f4}");
   p.line("l_box/l = x2/c - x1/c = {box_ratio:f6};  l_box,char = {l_box_char:f6} m");
-  p.line("A\u0304_cell = {geom.Abar:f8}; L\u0304_gornja = {geom.L_upper:f6}; L\u0304_donja = {geom.L_lower:f6}");
+  p.line("\u0100_cell = {geom.Abar:f8}; L\u0304_gornja = {geom.L_upper:f6}; L\u0304_donja = {geom.L_lower:f6}");
   p.line("hbar_prednji = {geom.h_front:f6}; hbar_zadnji = {geom.h_rear:f6}");
   p.empty();
 
@@ -54,8 +56,8 @@ Page naca_box_info_page() {
   p.line("Geometrija", info_section);
   p.line("Korisnik bira NACA 4 ili NACA 5 profil i položaje prednje i zadnje ramenjače x1/c i x2/c. Program "
          "numerički uzima deo gornje i donje površine između ta dva položaja.");
-  p.line("Za jediničnu tetivu računaju se: A\u0304_cell, L\u0304_gornja, L\u0304_donja, hbar1 i hbar2. Za lokalnu "
-         "tetivu važi A_cell(y)=A\u0304_cell * l(y)^2 i ds=l(y) * ds\u0304.",
+  p.line("Za jediničnu tetivu računaju se: \u0100_cell, L\u0304_gornja, L\u0304_donja, hbar1 i hbar2. Za lokalnu "
+         "tetivu važi A_cell(y)=\u0100_cell * l(y)^2 i ds=l(y) * ds\u0304.",
          formula);
   p.line("Aerodinamički moment i dalje koristi celu lokalnu tetivu l_char, dok se torziona ćelija računa samo "
          "između ramenjača x1/c i x2/c.",

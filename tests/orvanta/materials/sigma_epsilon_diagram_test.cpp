@@ -4,12 +4,15 @@
 // values from the material table.
 #include "orvanta/materials/sigma_epsilon_diagram.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QRectF>
 #include <gtest/gtest.h>
 
+#include "orvanta/drawing/sketch_painter.h"
 #include "orvanta/shell/palette.h"
 
 namespace orvanta {
@@ -166,6 +169,57 @@ TEST(SigmaEpsilonDiagram, LaidOutForTheCanvasWidthButNeverNarrowerThan720) {
   ASSERT_TRUE(strain_label);
   EXPECT_EQ(strain_label->at.x, 1000 - 58);
   EXPECT_EQ(find_text(wide, "linearizovan edukativni prikaz")->at.x, 1000 - 18);
+}
+
+// Whether the segment a-b passes through `box`.
+bool crosses(const QRectF& box, drawing::Point a, drawing::Point b) {
+  double t0 = 0, t1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y};
+  const double lo[2] = {box.left() - a.x, box.top() - a.y};
+  const double hi[2] = {box.right() - a.x, box.bottom() - a.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (d[axis] == 0) {
+      if (lo[axis] > 0 || hi[axis] < 0) return false;
+      continue;
+    }
+    t0 = std::max(t0, std::min(lo[axis] / d[axis], hi[axis] / d[axis]));
+    t1 = std::min(t1, std::max(lo[axis] / d[axis], hi[axis] / d[axis]));
+  }
+  return t0 <= t1;
+}
+
+// Every material with a diagram, on the narrowest canvas and on the window's
+// canvas on 1366 and 1920 px wide screens and wider; texts measured with the
+// font the painter uses.
+TEST(SigmaEpsilonDiagram, TextsStandClearOfTheCurveOfEachOtherAndOfTheFrame) {
+  constexpr double gap = 1;  // px between a text and anything else
+  for (const MaterialCategory& category : get_materials()) {
+    for (const Material& material : category.materials) {
+      for (double width : {720.0, 930.0, 1480.0, 2400.0}) {
+        const Sketch sketch = sigma_epsilon_sketch(material.name, &material.properties, width, dashboard_palette());
+        const std::vector<LineShape> curve = curve_lines(sketch);
+        if (curve.empty()) continue;  // the laminae: a message only
+        SCOPED_TRACE(material.name + " at " + std::to_string(static_cast<int>(width)) + " px");
+        std::vector<std::pair<std::string, QRectF>> boxes;
+        for (const auto& shape : sketch.shapes) {
+          if (const auto* t = std::get_if<TextShape>(&shape)) boxes.push_back({t->text, drawing::text_box(*t)});
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+          const auto& [text, box] = boxes[i];
+          EXPECT_TRUE(QRectF(10, 10, sketch.width - 20, sketch.height - 20).contains(box)) << text;
+          for (const LineShape& line : curve) {
+            const QRectF around = box.adjusted(-line.width / 2 - gap, -line.width / 2 - gap, line.width / 2 + gap,
+                                               line.width / 2 + gap);
+            EXPECT_FALSE(crosses(around, line.points.front(), line.points.back())) << text;
+          }
+          for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(box.adjusted(-gap, -gap, gap, gap).intersects(boxes[j].second))
+                << text << " / " << boxes[j].first;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // l_s = 0.8 m, l_n = 0.5 m, hbar = 0.12, spars at 0.15 and 0.65, walls 1 mm).
 #include "orvanta/presentation/detailed_report.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "orvanta/model/read_inputs.h"
@@ -106,6 +108,45 @@ TEST(DetailedWingSketch, EveryLabelStaysOnTheCanvasAndClearOfTheOthers) {
         const bool apart = texts[i].x2 <= texts[j].x1 || texts[j].x2 <= texts[i].x1 || texts[i].y2 <= texts[j].y1 ||
                            texts[j].y2 <= texts[i].y1;
         EXPECT_TRUE(apart) << texts[i].text << " / " << texts[j].text;
+      }
+    }
+  }
+}
+
+// Whether the segment a-b, drawn `width` px wide, passes through the box.
+bool crosses(const Placed& box, drawing::Point a, drawing::Point b, double width) {
+  const double x1 = box.x1 - width / 2, x2 = box.x2 + width / 2, y1 = box.y1 - width / 2, y2 = box.y2 + width / 2;
+  double t0 = 0, t1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y};
+  const double lo[2] = {x1 - a.x, y1 - a.y};
+  const double hi[2] = {x2 - a.x, y2 - a.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (d[axis] == 0) {
+      if (lo[axis] > 0 || hi[axis] < 0) return false;
+      continue;
+    }
+    const double ta = lo[axis] / d[axis], tb = hi[axis] / d[axis];
+    t0 = std::max(t0, std::min(ta, tb));
+    t1 = std::min(t1, std::max(ta, tb));
+  }
+  return t0 <= t1;
+}
+
+TEST(DetailedWingSketch, NoLabelLiesAcrossThePlanformOutline) {
+  // The default wing is slender: the l_char label is wider than its chord.
+  const std::vector<FieldTexts> wings = {{}, {{"b", "4"}, {"ls", "3"}, {"ln", "2"}}, {{"eta", "0.3"}},
+                                         {{"b", "20"}, {"ls", "2"}, {"ln", "0.4"}}};
+  for (const FieldTexts& typed : wings) {
+    const drawing::Sketch sketch = detailed_wing_sketch(results_with(typed), "DejaVu Sans", fake_measure);
+    const auto wing = std::find_if(sketch.shapes.begin(), sketch.shapes.end(), [](const drawing::Shape& s) {
+      const auto* p = std::get_if<drawing::PolygonShape>(&s);
+      return p && p->points.size() == 4;
+    });
+    ASSERT_NE(wing, sketch.shapes.end());
+    const drawing::PolygonShape& outline = std::get<drawing::PolygonShape>(*wing);
+    for (const Placed& t : placed_texts(sketch)) {
+      for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(crosses(t, outline.points[i], outline.points[(i + 1) % 4], outline.width)) << t.text << ", edge " << i;
       }
     }
   }

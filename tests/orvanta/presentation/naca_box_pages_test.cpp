@@ -18,7 +18,7 @@ TEST(AirfoilBoxResultsPage, DefaultsPrintEveryLineWithItsStyle) {
       plain("Porodica = NACA 4; oznaka = NACA 2412"),
       plain("Prednja ramenjača x1/c = 0.1500; zadnja ramenjača x2/c = 0.6500"),
       plain("l_box/l = x2/c - x1/c = 0.500000;  l_box,char = 0.295000 m"),
-      starts("A\u0304_cell = 0.054660"),
+      starts("\u0100_cell = 0.054660"),
       plain("hbar_prednji = 0.107091; hbar_zadnji = 0.082681"),
       plain(""),
       heading("2) Tankozidna zatvorena Torziona kutija unutar aeroprofila", 3),
@@ -43,7 +43,7 @@ TEST(AirfoilBoxResultsPage, DefaultsPrintEveryLineWithItsStyle) {
 
 TEST(AirfoilBoxResultsPage, CellLineNamesAreaAndSkinLengthsWithMacrons) {
   const Page page = naca_box_results_page(compute_naca_box(default_inputs(ModelKind::NacaBox)));
-  EXPECT_EQ(line_at(page, 5).text.rfind("A\u0304_cell = 0.05466026; L\u0304_gornja = 0.501535; L\u0304_donja = 0.500442", 0), 0u)
+  EXPECT_EQ(line_at(page, 5).text.rfind("\u0100_cell = 0.05466026; L\u0304_gornja = 0.501535; L\u0304_donja = 0.500442", 0), 0u)
       << line_at(page, 5).text;
 }
 
@@ -66,8 +66,8 @@ TEST(AirfoilBoxInfoPage, MatchesItsTableLineByLine) {
       heading("Geometrija", 4),
       plain("Korisnik bira NACA 4 ili NACA 5 profil i položaje prednje i zadnje ramenjače x1/c i x2/c. Program "
             "numerički uzima deo gornje i donje površine između ta dva položaja."),
-      formula("Za jediničnu tetivu računaju se: A\u0304_cell, L\u0304_gornja, L\u0304_donja, hbar1 i hbar2. Za "
-              "lokalnu tetivu važi A_cell(y)=A\u0304_cell * l(y)^2 i ds=l(y) * ds\u0304."),
+      formula("Za jediničnu tetivu računaju se: \u0100_cell, L\u0304_gornja, L\u0304_donja, hbar1 i hbar2. Za "
+              "lokalnu tetivu važi A_cell(y)=\u0100_cell * l(y)^2 i ds=l(y) * ds\u0304."),
       formula("Aerodinamički moment i dalje koristi celu lokalnu tetivu l_char, dok se torziona ćelija računa samo "
               "između ramenjača x1/c i x2/c."),
       plain(""),

@@ -27,7 +27,7 @@ TEST(AirfoilGraphics, DefaultScalesAndNote) {
   EXPECT_TRUE(find_text(sketch, "Skala preseka: 567.7 px/m  |  h/l = 0.12159"));
   EXPECT_TRUE(find_text(sketch, "Grafički prikaz - NACA 2412 aeroprofil i trapezno krilo"));
   EXPECT_TRUE(find_text(sketch, "Puni poprečni presek - NACA 2412 (stvarna razmera)"));
-  for (const char* text : {"A\u0304 = 0.082277", "h/c = 0.12159", "J_char = 4.3571e-05 m^4", "V_D,korr = 540.626 m/s",
+  for (const char* text : {"\u0100 = 0.082277", "h/c = 0.12159", "J_char = 4.3571e-05 m^4", "V_D,korr = 540.626 m/s",
                            "m = 955.234 kg", "l_char = 0.590 m", "h = 0.072 m"}) {
     EXPECT_TRUE(find_text(sketch, text)) << text;
   }
@@ -53,7 +53,7 @@ TEST(AirfoilBoxGraphics, DefaultScalesAndNote) {
   EXPECT_EQ(sketch.height, 780);
   // 86 px/m: min(600/0.8, 430/5).
   EXPECT_DOUBLE_EQ(planform_of(sketch).points[2].y, 95 + 5 * 86);
-  EXPECT_TRUE(find_text(sketch, "x1/c=0.150, x2/c=0.650  |  l_box,char=0.295 m  |  A\u0304_cell=0.054660"));
+  EXPECT_TRUE(find_text(sketch, "x1/c=0.150, x2/c=0.650  |  l_box,char=0.295 m  |  \u0100_cell=0.054660"));
   EXPECT_TRUE(find_text(sketch, "Grafički prikaz - Torziona kutija u NACA 2412 aeroprofilu"));
   for (const char* text : {"x1", "x2", "l_char = 0.590 m", "e * l = 0.1475 m", "V_D,korr=109.971 m/s"}) {
     EXPECT_TRUE(find_text(sketch, text)) << text;

@@ -283,6 +283,31 @@ TEST_F(CurrentReport, EveryLineOfTheReportTextIsInThePdfInOrder) {
   }
 }
 
+// Ā is the precomposed letter, whole in every font; a combining macron after
+// A stands apart from it in the PDF. Areas at unit chord as documented for 2412.
+TEST_F(CurrentReport, TheBarredAIsOneLetterInTheNacaTxtAndPdf) {
+  struct Case {
+    ModelKind kind;
+    const char* line;
+  };
+  for (const Case& c : {Case{ModelKind::FullNaca, "\u0100 = 0.08227685"},
+                        Case{ModelKind::NacaBox, "\u0100_cell = 0.05466026"}}) {
+    SCOPED_TRACE(c.line);
+    open(c.kind);
+    press("🧮 Izračunaj");
+    const QString stem = path(QString::fromStdString(std::string(model_cli_name(c.kind))));
+    save_from_dialog("Sačuvaj TXT", stem + ".txt");
+    save_from_dialog("Sačuvaj PDF", stem + ".pdf");
+    QFile txt(stem + ".txt");
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    for (const std::string& text : {txt.readAll().toStdString(), pdf_probe::text(stem + ".pdf")}) {
+      EXPECT_TRUE(contains(text, c.line));
+      EXPECT_FALSE(contains(text, "A\u0304"));
+    }
+    delete window_.data();
+  }
+}
+
 TEST_F(CurrentReport, InvalidEntriesStillGiveThePdfWithTheReasonForTheMissingDrawing) {
   open(ModelKind::NacaBox);
   window_->entry("t2")->setText("0,001");

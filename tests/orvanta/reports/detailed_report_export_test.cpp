@@ -2,6 +2,7 @@
 // values are the documented results of the module's defaults.
 #include "orvanta/reports/detailed_report_export.h"
 
+#include <algorithm>
 #include <regex>
 
 #include <QDir>
@@ -93,6 +94,56 @@ TEST_F(DetailedReport, DefaultsGiveTheDocumentedTablesAndStepsWithoutACalculatio
   EXPECT_TRUE(contains(text, "V = 2 * [kh * (t1+t3) + (x2/c - x1/c) * (t2+t4)] * integrall(y)dy = 0.008060 [m^3]"));
   EXPECT_TRUE(contains(text, "Napomena: Ovaj izveštaj je generisan automatski"));
   EXPECT_EQ(pdf_probe::images(path("izvestaj.pdf")), (std::vector<pdf_probe::Image>{{1400, 900}}));
+}
+
+const pdf_probe::TextLine& line_starting(const std::vector<pdf_probe::TextLine>& lines, const std::string& start) {
+  const auto found = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text.starts_with(start); });
+  EXPECT_NE(found, lines.end()) << start;
+  return *found;
+}
+
+// The gap from the bottom of one line's text to the top of the next one's, on one page.
+double gap_between(const std::vector<pdf_probe::TextLine>& lines, const std::string& above, const std::string& below) {
+  const pdf_probe::TextLine& a = line_starting(lines, above);
+  const pdf_probe::TextLine& b = line_starting(lines, below);
+  EXPECT_EQ(a.page, b.page) << above << " / " << below;
+  return b.top - a.bottom;
+}
+
+TEST_F(DetailedReport, TablesGoOnUnderTheirHeaderAndSpacesStandBelowTablesAndTheDrawing) {
+  dialogs_->file_answers.push_back(path("izvestaj"));
+  press_report();
+  const QString file = path("izvestaj.pdf");
+  const std::vector<pdf_probe::TextLine> lines = pdf_probe::text_lines(file);
+
+  // Each page a table's rows stand on opens with its header row.
+  struct Table {
+    const char* first_row;
+    const char* last_row;
+    const char* header;
+  };
+  for (const Table& t : {Table{"Površina krila", "Faktor korekcije", "Veličina Oznaka Vrednost Jedinica"},
+                         Table{"Napadni ugao u radijanima", "Masa krila", "Veličina Izraz / opis Vrednost Jedinica"},
+                         Table{"Gradijent uzgona dC_z/dalpha", "Masa krila m", "Veličina Vrednost Jedinica"}}) {
+    for (int page = line_starting(lines, t.first_row).page; page <= line_starting(lines, t.last_row).page; ++page) {
+      const QStringList text = QString::fromStdString(pdf_probe::page_text(file, page)).split('\n');
+      EXPECT_TRUE(text.contains(QString(t.header))) << t.header << " on page " << page;
+    }
+  }
+  // The last three rows of the final table stay together.
+  const int last_page = line_starting(lines, "Masa krila m").page;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const auto& l) { return l.page == last_page && l.text == "Brzina divergencije sa korekcijom"; }),
+            2);
+
+  // 105 mm drawing 6 pt under the paragraph above it and 10 pt above the
+  // heading below it; 10 pt under the input and intermediate tables and 12 pt
+  // under the final one, each below the last row's 3 pt cell padding.
+  const double drawing = 105 * 72 / 25.4;
+  EXPECT_GE(gap_between(lines, "geometrijskim veličinama.", "3. Ulazne veličine"), 6 + drawing + 10);
+  EXPECT_GE(gap_between(lines, "Faktor korekcije", "4. Međurezultati"), 3 + 10);
+  EXPECT_GE(gap_between(lines, "Masa krila", "5. Korak po korak proračun"), 3 + 10);
+  EXPECT_GE(gap_between(lines, "Masa krila m", "Napomena:"), 3 + 12);
 }
 
 TEST_F(DetailedReport, InvalidInputsAndMissingFontsStopBeforeTheFileDialog) {

@@ -1,12 +1,13 @@
 #pragma once
-// Reads a written PDF back with the poppler tools: its text, its page size
-// and its embedded images.
+// Reads a written PDF back with the poppler tools: its text, its page size,
+// where its lines stand and its embedded images.
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,38 @@ inline int page_of_line(const QString& path, const std::string& line) {
     if (lines.contains(QString::fromStdString(line))) return page;
   }
   return 0;
+}
+
+struct TextLine {
+  int page = 0;  // counted from 1
+  double top = 0;  // points from the top of the page
+  double bottom = 0;
+  std::string text;  // its words, one blank apart
+};
+
+// Every line of text in reading order, as `pdftotext -bbox-layout` finds
+// them; the cells of a table row are lines of their own.
+inline std::vector<TextLine> text_lines(const QString& path) {
+  static const QRegularExpression tag(
+      R"re(<page |<line xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">|<word [^>]*>([^<]*)</word>)re");
+  const QString layout = QString::fromStdString(run("pdftotext", {"-bbox-layout", "-enc", "UTF-8", path, "-"}));
+  std::vector<TextLine> lines;
+  int page = 0;
+  for (auto match = tag.globalMatch(layout); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    if (m.captured(0).startsWith("<page")) {
+      ++page;
+    } else if (m.captured(0).startsWith("<line")) {
+      lines.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+    } else if (!lines.empty()) {
+      QString word = m.captured(3);
+      word.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+      std::string& text = lines.back().text;
+      if (!text.empty()) text += ' ';
+      text += word.toStdString();
+    }
+  }
+  return lines;
 }
 
 // The page each placed image stands on, in document order.
