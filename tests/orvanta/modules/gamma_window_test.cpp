@@ -9,12 +9,16 @@
 #include <qcustomplot.h>
 
 #include "common/plot/navigation_toolbar.h"
+#include "common/ui/dialog_recorder.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/model/torsion_box_model.h"
+#include "orvanta/frame/module_window.h"
 #include "orvanta/modules/gamma_annotation.h"
+#include "orvanta/modules/module_factory.h"
 #include "orvanta/presentation/gamma_legend_placement.h"
 #include "orvanta/presentation/torsion_box_gamma.h"
+#include "tests/common/plot/plot_view.h"
 
 namespace orvanta {
 namespace {
@@ -208,6 +212,53 @@ TEST_F(GammaWindowTest, HeaderFooterAndToolbar) {
       "L_t,ref = b/2 = 5.000 m   |   L_t,eff = gamma * b/2 = 3.750 m   |   Cthetatheta,korr = 39267.54 N * m/rad"));
   EXPECT_NE(window->findChild<plot::NavigationToolbar*>(), nullptr);
   EXPECT_NE(window->findChild<QWidget*>("gamma_footer"), nullptr);
+}
+
+QList<RoundedTextItem*> annotation_boxes(QCustomPlot* plot) {
+  QList<RoundedTextItem*> boxes;
+  for (int i = 0; i < plot->itemCount(); ++i) {
+    if (auto* box = qobject_cast<RoundedTextItem*>(plot->item(i))) boxes << box;
+  }
+  return boxes;
+}
+
+TEST_F(GammaWindowTest, ZoomAwayFromTheAnnotatedPointsKeepsTheAxesAndHomeRestoresTheFirstView) {
+  auto* toolbar = window->findChild<plot::NavigationToolbar*>();
+  const plot::testing::PlotView first = plot::testing::view_of(plot);
+  // Over the curve between the two annotated points: both leave the view.
+  plot::testing::trigger(toolbar, "zoom");
+  plot::testing::drag(plot, plot::testing::in_first_box(plot, 0.3, 0.3), plot::testing::in_first_box(plot, 0.6, 0.6));
+  const plot::testing::PlotView zoomed = plot::testing::view_of(plot);
+  // The annotations' room is that of the home view; only the wider tick labels of the zoom take a little.
+  const QRect box = zoomed.front().rect;
+  EXPECT_EQ(box.top(), first.front().rect.top());
+  EXPECT_EQ(box.height(), first.front().rect.height());
+  EXPECT_GE(box.width(), 0.95 * first.front().rect.width());
+  for (RoundedTextItem* box : annotation_boxes(plot)) EXPECT_FALSE(box->visible()) << box->text().toStdString();
+  for (int i = 0; i < plot->itemCount(); ++i) {
+    if (auto* arrow = qobject_cast<QCPItemLine*>(plot->item(i))) {
+      EXPECT_FALSE(arrow->visible());
+    }
+  }
+
+  plot::testing::trigger(toolbar, "home");
+  EXPECT_EQ(plot::testing::view_of(plot), first);
+  for (RoundedTextItem* box : annotation_boxes(plot)) EXPECT_TRUE(box->visible()) << box->text().toStdString();
+}
+
+// The gamma window of every module, opened as the user does.
+TEST(GammaWindowNavigation, EveryModulesPlotZoomsPansStepsAndComesHomeExactly) {
+  ui::ScopedDialogRecorder dialogs;
+  for (const char* module_key : {"box", "solid", "airfoil", "airfoil_box"}) {
+    SCOPED_TRACE(module_key);
+    std::unique_ptr<QWidget> module(open_module_window(module_key, nullptr));
+    static_cast<ModuleWindow*>(module.get())->show_gamma_analysis();
+    QApplication::processEvents();
+    auto* plot = module->findChild<QCustomPlot*>("gamma_plot");
+    ASSERT_NE(plot, nullptr);
+    plot::testing::expect_navigation_round_trip(plot, plot->parentWidget()->findChild<plot::NavigationToolbar*>());
+  }
+  EXPECT_TRUE(dialogs->boxes.empty());
 }
 
 TEST(GammaWindow, WithoutFooterThereIsNoBottomBand) {
