@@ -210,7 +210,9 @@ TEST_F(GammaWindowTest, HeaderFooterAndToolbar) {
   EXPECT_TRUE(texts.contains("Graf V_D(gamma) - uticaj korekcije efektivne torzione dužine"));
   EXPECT_TRUE(texts.contains(
       "L_t,ref = b/2 = 5.000 m   |   L_t,eff = gamma * b/2 = 3.750 m   |   Cthetatheta,korr = 39267.54 N * m/rad"));
-  EXPECT_NE(window->findChild<plot::NavigationToolbar*>(), nullptr);
+  auto* toolbar = window->findChild<plot::NavigationToolbar*>();
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_EQ(toolbar->suggested_file_name(), "Graf analize uticaja gamma na brzinu divergencije.png");
   EXPECT_NE(window->findChild<QWidget*>("gamma_footer"), nullptr);
 }
 
