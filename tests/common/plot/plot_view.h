@@ -11,7 +11,7 @@
 
 #include "common/plot/navigation_toolbar.h"
 
-namespace plot::testing {
+namespace plot_test {
 
 struct AxisView {
   int type = 0;  // QCPAxis::AxisType
@@ -69,7 +69,7 @@ inline void drag(QCustomPlot* plot, const QPoint& from, const QPoint& to) {
   QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
 }
 
-inline void trigger(NavigationToolbar* toolbar, const char* tool) { toolbar->findChild<QAction*>(tool)->trigger(); }
+inline void trigger(plot::NavigationToolbar* toolbar, const char* tool) { toolbar->findChild<QAction*>(tool)->trigger(); }
 
 // Zooms into the middle of the first axes box, pans there, steps back and
 // forward, and goes home: every step keeps the box its size and direction,
@@ -109,4 +109,4 @@ inline void expect_navigation_round_trip(QCustomPlot* plot, NavigationToolbar* t
   trigger(toolbar, "pan");  // off again
 }
 
-}  // namespace plot::testing
+}  // namespace plot_test

@@ -226,11 +226,11 @@ QList<RoundedTextItem*> annotation_boxes(QCustomPlot* plot) {
 
 TEST_F(GammaWindowTest, ZoomAwayFromTheAnnotatedPointsKeepsTheAxesAndHomeRestoresTheFirstView) {
   auto* toolbar = window->findChild<plot::NavigationToolbar*>();
-  const plot::testing::PlotView first = plot::testing::view_of(plot);
+  const plot_test::PlotView first = plot_test::view_of(plot);
   // Over the curve between the two annotated points: both leave the view.
-  plot::testing::trigger(toolbar, "zoom");
-  plot::testing::drag(plot, plot::testing::in_first_box(plot, 0.3, 0.3), plot::testing::in_first_box(plot, 0.6, 0.6));
-  const plot::testing::PlotView zoomed = plot::testing::view_of(plot);
+  plot_test::trigger(toolbar, "zoom");
+  plot_test::drag(plot, plot_test::in_first_box(plot, 0.3, 0.3), plot_test::in_first_box(plot, 0.6, 0.6));
+  const plot_test::PlotView zoomed = plot_test::view_of(plot);
   // The annotations' room is that of the home view; only the wider tick labels of the zoom take a little.
   const QRect box = zoomed.front().rect;
   EXPECT_EQ(box.top(), first.front().rect.top());
@@ -243,8 +243,8 @@ TEST_F(GammaWindowTest, ZoomAwayFromTheAnnotatedPointsKeepsTheAxesAndHomeRestore
     }
   }
 
-  plot::testing::trigger(toolbar, "home");
-  EXPECT_EQ(plot::testing::view_of(plot), first);
+  plot_test::trigger(toolbar, "home");
+  EXPECT_EQ(plot_test::view_of(plot), first);
   for (RoundedTextItem* box : annotation_boxes(plot)) EXPECT_TRUE(box->visible()) << box->text().toStdString();
 }
 
@@ -258,7 +258,7 @@ TEST(GammaWindowNavigation, EveryModulesPlotZoomsPansStepsAndComesHomeExactly) {
     QApplication::processEvents();
     auto* plot = module->findChild<QCustomPlot*>("gamma_plot");
     ASSERT_NE(plot, nullptr);
-    plot::testing::expect_navigation_round_trip(plot, plot->parentWidget()->findChild<plot::NavigationToolbar*>());
+    plot_test::expect_navigation_round_trip(plot, plot->parentWidget()->findChild<plot::NavigationToolbar*>());
   }
   EXPECT_TRUE(dialogs->boxes.empty());
 }
