@@ -74,7 +74,7 @@ inline void trigger(plot::NavigationToolbar* toolbar, const char* tool) { toolba
 // Zooms into the middle of the first axes box, pans there, steps back and
 // forward, and goes home: every step keeps the box its size and direction,
 // back and forward show the views they left exactly, home the first one.
-inline void expect_navigation_round_trip(QCustomPlot* plot, NavigationToolbar* toolbar) {
+inline void expect_navigation_round_trip(QCustomPlot* plot, plot::NavigationToolbar* toolbar) {
   plot->replot();
   const PlotView first = view_of(plot);
   ASSERT_FALSE(first.empty());
