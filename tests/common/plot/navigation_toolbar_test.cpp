@@ -1,5 +1,6 @@
 #include "common/plot/navigation_toolbar.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,8 +146,9 @@ TEST_F(NavigationToolbarTest, PointerCoordinatesClearWhenThePointerLeavesThePlot
   trigger("zoom");
   drag(at(0, 2.0, 8.0), at(0, 6.0, 4.0));
   ASSERT_FALSE(toolbar->coordinates_text().isEmpty());
-  // Onto the toolbar, on the way to its buttons.
-  QTest::mouseMove(toolbar, toolbar->rect().center());
+  // What the plot hears when the pointer moves on to the toolbar's buttons.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(figure, &leave);
   EXPECT_TRUE(toolbar->coordinates_text().isEmpty()) << toolbar->coordinates_text().toStdString();
   // A view change does not bring back the place the pointer left.
   trigger("back");
