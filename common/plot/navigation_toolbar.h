@@ -30,8 +30,8 @@ class NavigationToolbar : public QToolBar {
   // Resolution of saved images (dots per inch) and the file name offered
   // first; characters that common file systems refuse become "_". Unless a
   // name is set, the window's title is offered ("image.png" without a title).
-  void set_suggested_file_name(const QString& name);
   void set_save_resolution(double dpi) { save_dpi_ = dpi; }
+  void set_suggested_file_name(const QString& name);
   QString suggested_file_name() const;
 
   // Forgets the history (call after redrawing the figure); the next navigation

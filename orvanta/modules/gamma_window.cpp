@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -90,9 +91,16 @@ void keep_legend_clear_of_data(QCustomPlot* plot, QCPAxisRect* rect, QCPLegend* 
 }
 
 // The axis ranges of the plot as first drawn, the view the toolbar's home returns to.
-struct AnnotationHome {
+struct HomeRanges {
   QCPRange x;
   QCPRange y;
+};
+
+// An annotation's items, forgotten when the plot deletes them.
+struct TrackedAnnotation {
+  QPointer<QCPItemTracer> point;
+  QPointer<RoundedTextItem> text;
+  QPointer<QCPItemLine> arrow;  // null also when the annotation has no arrow
 };
 
 void relayout(QCustomPlot* plot) {
@@ -111,12 +119,13 @@ QPointF pixel_in_view(const QCPAxisRect* rect, const QCPRange& x, const QCPRange
 
 // How far the annotation boxes reach past the figure's edges, plus a small gap,
 // when the axes show the home view.
-QMargins annotation_overflow(QCustomPlot* plot, QCPAxisRect* rect, const AnnotationHome& home,
-                             const std::vector<BoxedAnnotation>& annotations) {
+QMargins annotation_overflow(QCustomPlot* plot, QCPAxisRect* rect, const HomeRanges& home,
+                             const std::vector<TrackedAnnotation>& annotations) {
   constexpr double kGap = 4;
   const QRectF figure = plot->viewport();
   double left = 0, top = 0, right = 0, bottom = 0;
-  for (const BoxedAnnotation& annotation : annotations) {
+  for (const TrackedAnnotation& annotation : annotations) {
+    if (!annotation.point || !annotation.text) continue;
     // The box keeps its offset from its point wherever the point is drawn.
     const QPointF point = annotation.point->position->pixelPosition();
     const QPointF at_home = pixel_in_view(rect, home.x, home.y, annotation.point->position->coords());
@@ -134,10 +143,11 @@ QMargins annotation_overflow(QCustomPlot* plot, QCPAxisRect* rect, const Annotat
 
 // An annotation is drawn only while its point is in view; a box whose point
 // lies outside would float over the margins with its arrow pointing nowhere.
-void show_annotations_in_view(QCPAxisRect* rect, const std::vector<BoxedAnnotation>& annotations) {
+void show_annotations_in_view(QCPAxisRect* rect, const std::vector<TrackedAnnotation>& annotations) {
   const QCPRange x = rect->axis(QCPAxis::atBottom)->range();
   const QCPRange y = rect->axis(QCPAxis::atLeft)->range();
-  for (const BoxedAnnotation& annotation : annotations) {
+  for (const TrackedAnnotation& annotation : annotations) {
+    if (!annotation.point || !annotation.text) continue;
     const QPointF point = annotation.point->position->coords();
     const bool in_view = x.contains(point.x()) && y.contains(point.y());
     annotation.text->setVisible(in_view);
@@ -151,8 +161,10 @@ void show_annotations_in_view(QCPAxisRect* rect, const std::vector<BoxedAnnotati
 // whatever the axes show, so zooming and panning never move the axes box
 // (measured in the current view, a zoom that leaves an annotated point far
 // outside would push the margins past the figure and mirror the axes).
-void keep_annotations_inside(QCustomPlot* plot, QCPAxisRect* rect, const AnnotationHome& home,
-                             const std::vector<BoxedAnnotation>& annotations) {
+void keep_annotations_inside(QCustomPlot* plot, QCPAxisRect* rect, const HomeRanges& home,
+                             const std::vector<BoxedAnnotation>& boxed) {
+  std::vector<TrackedAnnotation> annotations;
+  for (const BoxedAnnotation& a : boxed) annotations.push_back({a.point, a.text, a.arrow});
   const QMargins base = rect->minimumMargins();
   auto adjusting = std::make_shared<bool>(false);
   QObject::connect(plot, &QCustomPlot::afterLayout, rect, [plot, rect, home, annotations, base, adjusting]() {
@@ -212,7 +224,7 @@ void draw_gamma_plot(QCustomPlot* plot, const GammaPlot& content) {
   plot::set_axes_title(rect, qstr(content.title));
   plot::show_grid(rect);
   plot::autoscale(rect);
-  const AnnotationHome home{rect->axis(QCPAxis::atBottom)->range(), rect->axis(QCPAxis::atLeft)->range()};
+  const HomeRanges home{rect->axis(QCPAxis::atBottom)->range(), rect->axis(QCPAxis::atLeft)->range()};
   std::vector<BoxedAnnotation> annotations;
   for (const GammaAnnotation& annotation : content.annotations) {
     annotations.push_back(add_boxed_annotation(rect, annotation));
