@@ -29,6 +29,11 @@ QCPRange pixel_span(const QCPAxis* axis, double from, double to) {
 
 QString coordinate(double value) { return QString::fromStdString(numtext::general(value, 6)); }
 
+QString without_refused_characters(QString name) {
+  for (const QChar refused : QStringLiteral("/\\:*?\"<>|")) name.replace(refused, QLatin1Char('_'));
+  return name;
+}
+
 }  // namespace
 
 NavigationToolbar::NavigationToolbar(QCustomPlot* plot, QWidget* parent)
@@ -68,6 +73,14 @@ NavigationToolbar::NavigationToolbar(QCustomPlot* plot, QWidget* parent)
   connect(plot_, &QCustomPlot::mouseMove, this, &NavigationToolbar::on_move);
   connect(plot_, &QCustomPlot::mouseRelease, this, &NavigationToolbar::on_release);
   plot_->setMouseTracking(true);
+  plot_->installEventFilter(this);
+}
+
+// The read-out names the data under the pointer; once the pointer has left
+// the plot (for the toolbar, say) there is none.
+bool NavigationToolbar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == plot_ && event->type() == QEvent::Leave) clear_coordinates();
+  return QToolBar::eventFilter(watched, event);
 }
 
 QAction* NavigationToolbar::add_tool(const QIcon& icon, const QString& name, const QString& tip) {
@@ -79,10 +92,12 @@ QAction* NavigationToolbar::add_tool(const QIcon& icon, const QString& name, con
 
 QString NavigationToolbar::coordinates_text() const { return coordinates_->text(); }
 
-void NavigationToolbar::set_suggested_file_name(const QString& name) {
-  QString safe = name;
-  for (const QChar refused : QStringLiteral("/\\:*?\"<>|")) safe.replace(refused, QLatin1Char('_'));
-  suggested_name_ = safe;
+void NavigationToolbar::set_suggested_file_name(const QString& name) { suggested_name_ = without_refused_characters(name); }
+
+QString NavigationToolbar::suggested_file_name() const {
+  if (!suggested_name_.isEmpty()) return suggested_name_;
+  const QString title = window()->windowTitle().trimmed();
+  return title.isEmpty() ? QStringLiteral("image.png") : without_refused_characters(title + ".png");
 }
 
 void NavigationToolbar::reset_history() {
@@ -155,7 +170,7 @@ void NavigationToolbar::update_cursor(bool dragging) {
 
 void NavigationToolbar::save_figure() {
   const QString path =
-      ui::ask_save_path(window(), {tr("Save the figure"), suggested_name_, tr("PNG image (*.png)"), "png"});
+      ui::ask_save_path(window(), {tr("Save the figure"), suggested_file_name(), tr("PNG image (*.png)"), "png"});
   if (path.isEmpty()) return;
   QString error;
   if (!export_png(plot_, path, save_dpi_, &error)) ui::show_error(window(), tr("Error saving file"), error);
@@ -233,6 +248,11 @@ void NavigationToolbar::zoom_to(const QRect& area) {
                                              : pixel_span(axis, area.bottom(), area.top())});
   }
   apply_view(target);
+}
+
+void NavigationToolbar::clear_coordinates() {
+  pointer_.reset();
+  coordinates_->clear();
 }
 
 void NavigationToolbar::refresh_coordinates() {

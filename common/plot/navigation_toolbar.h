@@ -28,10 +28,11 @@ class NavigationToolbar : public QToolBar {
   QString coordinates_text() const;
 
   // Resolution of saved images (dots per inch) and the file name offered
-  // first; characters that common file systems refuse become "_".
+  // first; characters that common file systems refuse become "_". Unless a
+  // name is set, the window's title is offered ("image.png" without a title).
   void set_save_resolution(double dpi) { save_dpi_ = dpi; }
   void set_suggested_file_name(const QString& name);
-  QString suggested_file_name() const { return suggested_name_; }
+  QString suggested_file_name() const;
 
   // Forgets the history (call after redrawing the figure); the next navigation
   // records the view at that moment as the home view.
@@ -64,12 +65,14 @@ class NavigationToolbar : public QToolBar {
   void ensure_home_recorded();
   void record_view_if_changed(const View& before);
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void on_press(QMouseEvent* event);
   void on_move(QMouseEvent* event);
   void on_release(QMouseEvent* event);
   void pan_to(const QPoint& pos);
   void zoom_to(const QRect& area);
   void show_coordinates(const QPointF& pos);
+  void clear_coordinates();
   // After a view change the same pointer position means other data.
   void refresh_coordinates();
   void update_cursor(bool dragging);
@@ -85,7 +88,7 @@ class NavigationToolbar : public QToolBar {
   std::optional<Gesture> gesture_;
   QCursor plot_cursor_;
   double save_dpi_ = 100.0;
-  QString suggested_name_ = QStringLiteral("image.png");
+  QString suggested_name_;  // empty: from the window's title
 };
 
 }  // namespace plot

@@ -9,6 +9,18 @@
 namespace plot {
 namespace {
 
+// A title lined up with its box through the box's margin group without
+// widening it. A plain text element offers its current margin as what it
+// needs, so the group's margins could grow (wider tick labels while zoomed)
+// but never shrink again, and the box would not come home to its first size.
+class Title : public QCPTextElement {
+ public:
+  using QCPTextElement::QCPTextElement;
+
+ protected:
+  int calculateAutoMargin(QCP::MarginSide side) override { return QCP::getMarginValue(minimumMargins(), side); }
+};
+
 QFont title_font(double point_size) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSizeF(point_size);
@@ -25,7 +37,7 @@ QCPTextElement* title_above(QCPLayoutGrid* grid, int row, const QString& object_
     }
   }
   grid->insertRow(row);
-  auto* title = new QCPTextElement(grid->parentPlot());
+  auto* title = new Title(grid->parentPlot());
   title->setObjectName(object_name);
   grid->addElement(row, 0, title);
   return title;

@@ -13,6 +13,7 @@
 #include "common/version/project_version.h"
 #include "orvanta/app/dashboard_style.h"
 #include "orvanta/shell/managed_toplevel.h"
+#include "orvanta/shell/scroll_bar_style.h"
 
 namespace orvanta {
 
@@ -63,7 +64,8 @@ QPlainTextEdit* make_eula_box(const Palette& palette, QWidget* parent) {
   font.setPointSizeF(10);
   box->setFont(font);
   box->setStyleSheet(QString("QPlainTextEdit { background-color: %1; color: %2; }")
-                         .arg(qcolour(palette, "output"), qcolour(palette, "text")));
+                         .arg(qcolour(palette, "output"), qcolour(palette, "text")) +
+                     dark_scroll_bar_style(palette));
   box->setMinimumHeight(16 * box->fontMetrics().lineSpacing());
   return box;
 }

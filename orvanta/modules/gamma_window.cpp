@@ -4,10 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include <QPointer>
-
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -91,6 +90,19 @@ void keep_legend_clear_of_data(QCustomPlot* plot, QCPAxisRect* rect, QCPLegend* 
   });
 }
 
+// The axis ranges of the plot as first drawn, the view the toolbar's home returns to.
+struct HomeRanges {
+  QCPRange x;
+  QCPRange y;
+};
+
+// An annotation's items, forgotten when the plot deletes them.
+struct TrackedAnnotation {
+  QPointer<QCPItemTracer> point;
+  QPointer<RoundedTextItem> text;
+  QPointer<QCPItemLine> arrow;  // null also when the annotation has no arrow
+};
+
 void relayout(QCustomPlot* plot) {
   QCPLayoutGrid* layout = plot->plotLayout();
   layout->update(QCPLayoutElement::upPreparation);
@@ -98,14 +110,28 @@ void relayout(QCustomPlot* plot) {
   layout->update(QCPLayoutElement::upLayout);
 }
 
-// How far the annotation boxes reach past the figure's edges, plus a small gap.
-QMargins annotation_overflow(QCustomPlot* plot, const std::vector<QPointer<RoundedTextItem>>& boxes) {
+// Where the axes show a data point when they span `x` and `y` (linear axes).
+QPointF pixel_in_view(const QCPAxisRect* rect, const QCPRange& x, const QCPRange& y, const QPointF& data) {
+  const QRectF box = rect->rect();
+  return {box.left() + (data.x() - x.lower) / x.size() * box.width(),
+          box.bottom() - (data.y() - y.lower) / y.size() * box.height()};
+}
+
+// How far the annotation boxes reach past the figure's edges, plus a small gap,
+// when the axes show the home view.
+QMargins annotation_overflow(QCustomPlot* plot, QCPAxisRect* rect, const HomeRanges& home,
+                             const std::vector<TrackedAnnotation>& annotations) {
   constexpr double kGap = 4;
   const QRectF figure = plot->viewport();
   double left = 0, top = 0, right = 0, bottom = 0;
-  for (const auto& box : boxes) {
-    if (!box) continue;
-    const QRectF area(box->topLeft->pixelPosition(), box->bottomRight->pixelPosition());
+  for (const TrackedAnnotation& annotation : annotations) {
+    if (!annotation.point || !annotation.text) continue;
+    // The box keeps its offset from its point wherever the point is drawn.
+    const QPointF point = annotation.point->position->pixelPosition();
+    const QPointF at_home = pixel_in_view(rect, home.x, home.y, annotation.point->position->coords());
+    const QRectF area =
+        QRectF(annotation.text->topLeft->pixelPosition(), annotation.text->bottomRight->pixelPosition())
+            .translated(at_home - point);
     left = std::max(left, figure.left() + kGap - area.left());
     top = std::max(top, figure.top() + kGap - area.top());
     right = std::max(right, area.right() - figure.right() + kGap);
@@ -115,20 +141,39 @@ QMargins annotation_overflow(QCustomPlot* plot, const std::vector<QPointer<Round
   return {px(left), px(top), px(right), px(bottom)};
 }
 
+// An annotation is drawn only while its point is in view; a box whose point
+// lies outside would float over the margins with its arrow pointing nowhere.
+void show_annotations_in_view(QCPAxisRect* rect, const std::vector<TrackedAnnotation>& annotations) {
+  const QCPRange x = rect->axis(QCPAxis::atBottom)->range();
+  const QCPRange y = rect->axis(QCPAxis::atLeft)->range();
+  for (const TrackedAnnotation& annotation : annotations) {
+    if (!annotation.point || !annotation.text) continue;
+    const QPointF point = annotation.point->position->coords();
+    const bool in_view = x.contains(point.x()) && y.contains(point.y());
+    annotation.text->setVisible(in_view);
+    if (annotation.arrow) annotation.arrow->setVisible(in_view);
+  }
+}
+
 // Widens the axes margins, at every layout, just enough for every annotation
-// box to lie inside the figure: a box below or beside its point may reach
-// past the axes' edges.
-void keep_annotations_inside(QCustomPlot* plot, QCPAxisRect* rect, const std::vector<BoxedAnnotation>& annotations) {
-  std::vector<QPointer<RoundedTextItem>> boxes;
-  for (const BoxedAnnotation& annotation : annotations) boxes.emplace_back(annotation.text);
+// box to lie inside the figure in the home view: a box below or beside its
+// point may reach past the axes' edges. The room is that of the home view
+// whatever the axes show, so zooming and panning never move the axes box
+// (measured in the current view, a zoom that leaves an annotated point far
+// outside would push the margins past the figure and mirror the axes).
+void keep_annotations_inside(QCustomPlot* plot, QCPAxisRect* rect, const HomeRanges& home,
+                             const std::vector<BoxedAnnotation>& boxed) {
+  std::vector<TrackedAnnotation> annotations;
+  for (const BoxedAnnotation& a : boxed) annotations.push_back({a.point, a.text, a.arrow});
   const QMargins base = rect->minimumMargins();
   auto adjusting = std::make_shared<bool>(false);
-  QObject::connect(plot, &QCustomPlot::afterLayout, rect, [plot, rect, boxes, base, adjusting]() {
+  QObject::connect(plot, &QCustomPlot::afterLayout, rect, [plot, rect, home, annotations, base, adjusting]() {
     if (*adjusting) return;
     *adjusting = true;
+    show_annotations_in_view(rect, annotations);
     rect->setMinimumMargins(base);
     relayout(plot);
-    const QMargins overflow = annotation_overflow(plot, boxes);
+    const QMargins overflow = annotation_overflow(plot, rect, home, annotations);
     const QSize figure = plot->viewport().size();
     if (!overflow.isNull() && figure.width() > 200 && figure.height() > 200) {
       rect->setMinimumMargins(rect->margins() + overflow);
@@ -179,11 +224,12 @@ void draw_gamma_plot(QCustomPlot* plot, const GammaPlot& content) {
   plot::set_axes_title(rect, qstr(content.title));
   plot::show_grid(rect);
   plot::autoscale(rect);
+  const HomeRanges home{rect->axis(QCPAxis::atBottom)->range(), rect->axis(QCPAxis::atLeft)->range()};
   std::vector<BoxedAnnotation> annotations;
   for (const GammaAnnotation& annotation : content.annotations) {
     annotations.push_back(add_boxed_annotation(rect, annotation));
   }
-  keep_annotations_inside(plot, rect, annotations);
+  keep_annotations_inside(plot, rect, home, annotations);
   keep_legend_clear_of_data(plot, rect, plot::add_legend(rect), content);
   plot->replot();
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "orvanta/shell/managed_toplevel.h"
+#include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/styled_widgets.h"
 #include "orvanta/theory/theory_content.h"
 #include "orvanta/theory/theory_view.h"
@@ -108,6 +109,7 @@ QWidget* ProgramInfoGUI::make_text_view(QWidget* parent) {
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(1, 1, 1, 1);
   view_ = new TheoryView(styled::colour(colors_, "output"), frame);
+  view_->setStyleSheet(dark_scroll_bar_style(colors_));
   view_->column_layout()->setContentsMargins(16, card_gap, 16, card_gap);
   view_->column_layout()->setSpacing(card_gap);
   layout->addWidget(view_);

@@ -1,5 +1,6 @@
 #include "common/plot/navigation_toolbar.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,44 @@ TEST_F(NavigationToolbarTest, PointerCoordinatesInsideABoxOnly) {
   EXPECT_TRUE(toolbar->coordinates_text().contains(QStringLiteral("y=7.5")));
   QTest::mouseMove(figure, QPoint(1, 1));
   EXPECT_TRUE(toolbar->coordinates_text().isEmpty());
+}
+
+TEST_F(NavigationToolbarTest, PointerCoordinatesClearWhenThePointerLeavesThePlot) {
+  trigger("zoom");
+  drag(at(0, 2.0, 8.0), at(0, 6.0, 4.0));
+  ASSERT_FALSE(toolbar->coordinates_text().isEmpty());
+  // What the plot hears when the pointer moves on to the toolbar's buttons.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(figure, &leave);
+  EXPECT_TRUE(toolbar->coordinates_text().isEmpty()) << toolbar->coordinates_text().toStdString();
+  // A view change does not bring back the place the pointer left.
+  trigger("back");
+  EXPECT_TRUE(toolbar->coordinates_text().isEmpty()) << toolbar->coordinates_text().toStdString();
+}
+
+TEST_F(NavigationToolbarTest, ProposedFileNameIsTheWindowTitleUnlessOneIsSet) {
+  struct Case {
+    QString window_title;
+    QString set_name;  // empty: none set
+    QString proposed;
+  };
+  const Case cases[] = {
+      {"", "", "image.png"},
+      {"Galerkin convergence", "", "Galerkin convergence.png"},
+      {"V_D: t1/t3 study", "", "V_D_ t1_t3 study.png"},
+      {"Galerkin convergence", "twist.png", "twist.png"},
+  };
+  for (const Case& c : cases) {
+    QWidget owner;
+    owner.setWindowTitle(c.window_title);
+    NavigationToolbar named(figure, &owner);
+    if (!c.set_name.isEmpty()) named.set_suggested_file_name(c.set_name);
+    EXPECT_EQ(named.suggested_file_name().toStdString(), c.proposed.toStdString());
+  }
+  window.setWindowTitle("Gamma / V_D");
+  trigger("save");  // cancelled
+  ASSERT_EQ(dialogs->file_requests.size(), 1u);
+  EXPECT_EQ(dialogs->file_requests[0].suggested_path.toStdString(), "Gamma _ V_D.png");
 }
 
 TEST_F(NavigationToolbarTest, SaveWritesAPngThroughTheDialogSeam) {

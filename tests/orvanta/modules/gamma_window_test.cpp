@@ -9,12 +9,16 @@
 #include <qcustomplot.h>
 
 #include "common/plot/navigation_toolbar.h"
+#include "common/ui/dialog_recorder.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/model/torsion_box_model.h"
+#include "orvanta/frame/module_window.h"
 #include "orvanta/modules/gamma_annotation.h"
+#include "orvanta/modules/module_factory.h"
 #include "orvanta/presentation/gamma_legend_placement.h"
 #include "orvanta/presentation/torsion_box_gamma.h"
+#include "tests/common/plot/plot_view.h"
 
 namespace orvanta {
 namespace {
@@ -206,8 +210,57 @@ TEST_F(GammaWindowTest, HeaderFooterAndToolbar) {
   EXPECT_TRUE(texts.contains("Graf V_D(gamma) - uticaj korekcije efektivne torzione dužine"));
   EXPECT_TRUE(texts.contains(
       "L_t,ref = b/2 = 5.000 m   |   L_t,eff = gamma * b/2 = 3.750 m   |   Cthetatheta,korr = 39267.54 N * m/rad"));
-  EXPECT_NE(window->findChild<plot::NavigationToolbar*>(), nullptr);
+  auto* toolbar = window->findChild<plot::NavigationToolbar*>();
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_EQ(toolbar->suggested_file_name(), "Graf analize uticaja gamma na brzinu divergencije.png");
   EXPECT_NE(window->findChild<QWidget*>("gamma_footer"), nullptr);
+}
+
+QList<RoundedTextItem*> annotation_boxes(QCustomPlot* plot) {
+  QList<RoundedTextItem*> boxes;
+  for (int i = 0; i < plot->itemCount(); ++i) {
+    if (auto* box = qobject_cast<RoundedTextItem*>(plot->item(i))) boxes << box;
+  }
+  return boxes;
+}
+
+TEST_F(GammaWindowTest, ZoomAwayFromTheAnnotatedPointsKeepsTheAxesAndHomeRestoresTheFirstView) {
+  auto* toolbar = window->findChild<plot::NavigationToolbar*>();
+  const plot_test::PlotView first = plot_test::view_of(plot);
+  // Over the curve between the two annotated points: both leave the view.
+  plot_test::trigger(toolbar, "zoom");
+  plot_test::drag(plot, plot_test::in_first_box(plot, 0.3, 0.3), plot_test::in_first_box(plot, 0.6, 0.6));
+  const plot_test::PlotView zoomed = plot_test::view_of(plot);
+  // The annotations' room is that of the home view; only the wider tick labels of the zoom take a little.
+  const QRect box = zoomed.front().rect;
+  EXPECT_EQ(box.top(), first.front().rect.top());
+  EXPECT_EQ(box.height(), first.front().rect.height());
+  EXPECT_GE(box.width(), 0.95 * first.front().rect.width());
+  for (RoundedTextItem* box : annotation_boxes(plot)) EXPECT_FALSE(box->visible()) << box->text().toStdString();
+  for (int i = 0; i < plot->itemCount(); ++i) {
+    if (auto* arrow = qobject_cast<QCPItemLine*>(plot->item(i))) {
+      EXPECT_FALSE(arrow->visible());
+    }
+  }
+
+  plot_test::trigger(toolbar, "home");
+  EXPECT_EQ(plot_test::view_of(plot), first);
+  for (RoundedTextItem* box : annotation_boxes(plot)) EXPECT_TRUE(box->visible()) << box->text().toStdString();
+}
+
+// The gamma window of every module, opened as the user does.
+TEST(GammaWindowNavigation, EveryModulesPlotZoomsPansStepsAndComesHomeExactly) {
+  ui::ScopedDialogRecorder dialogs;
+  for (const char* module_key : {"box", "solid", "airfoil", "airfoil_box"}) {
+    SCOPED_TRACE(module_key);
+    std::unique_ptr<QWidget> module(open_module_window(module_key, nullptr));
+    static_cast<ModuleWindow*>(module.get())->show_gamma_analysis();
+    QApplication::processEvents();
+    auto* plot = module->findChild<QCustomPlot*>("gamma_plot");
+    ASSERT_NE(plot, nullptr);
+    plot_test::expect_navigation_round_trip(plot, plot->parentWidget()->findChild<plot::NavigationToolbar*>());
+  }
+  EXPECT_TRUE(dialogs->boxes.empty());
 }
 
 TEST(GammaWindow, WithoutFooterThereIsNoBottomBand) {

@@ -1,5 +1,8 @@
 // The study windows driven offscreen from real module windows, with the dialog
 // seam's recorder. Expected texts are the documented module defaults.
+#include <functional>
+#include <memory>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
+#include "common/plot/navigation_toolbar.h"
 #include "common/ui/dialog_recorder.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/modules/full_naca_window.h"
@@ -22,6 +26,7 @@
 #include "orvanta/studies/slider_grid.h"
 #include "orvanta/studies/study_commands.h"
 #include "orvanta/studies/wall_thickness_study_window.h"
+#include "tests/common/plot/plot_view.h"
 
 namespace orvanta {
 namespace {
@@ -328,6 +333,47 @@ TEST_F(StudyWindows, SolidStudyStartsAtTheRangeEndAndShowsTheChordFailure) {
   EXPECT_EQ(study->findChild<QLabel*>("sensitivity")->text(), "Greška");
   EXPECT_EQ(plot_message(study), "Tetiva u karakterističnom preseku mora biti pozitivna.");
   EXPECT_EQ(figure(study)->plottableCount(), 0);
+}
+
+// The wall-thickness study of both thin-walled modules and the relative-thickness study.
+struct StudyCase {
+  std::function<std::unique_ptr<ModuleWindow>()> module;
+  QString title;
+};
+
+std::vector<StudyCase> every_study() {
+  return {
+      {[] { return std::make_unique<VDivGUI>(); }, torsion_box_title},
+      {[] { return std::make_unique<VDivAirfoilBoxGUI>(); }, naca_box_title},
+      {[] { return std::make_unique<VDivSolidRectGUI>(); }, solid_title},
+  };
+}
+
+plot::NavigationToolbar* toolbar(QWidget* study) { return study->findChild<plot::NavigationToolbar*>(); }
+
+TEST_F(StudyWindows, FigureZoomsPansStepsAndComesHomeExactly) {
+  for (const StudyCase& c : every_study()) {
+    SCOPED_TRACE(c.title.toStdString());
+    const auto module = c.module();
+    QWidget* study = open_study(module.get(), c.title);
+    ASSERT_TRUE(study);
+    QApplication::processEvents();
+    plot_test::expect_navigation_round_trip(figure(study), toolbar(study));
+  }
+}
+
+TEST_F(StudyWindows, ToolbarProposesTheWindowTitleAsTheFileName) {
+  for (const StudyCase& c : every_study()) {
+    SCOPED_TRACE(c.title.toStdString());
+    const auto module = c.module();
+    QWidget* study = open_study(module.get(), c.title);
+    ASSERT_TRUE(study);
+    dialogs_->file_requests.clear();
+    plot_test::trigger(toolbar(study), "save");  // cancelled
+    ASSERT_EQ(dialogs_->file_requests.size(), 1u);
+    EXPECT_EQ(dialogs_->file_requests[0].suggested_path.toStdString(), (c.title + ".png").toStdString());
+  }
+  EXPECT_TRUE(dialogs_->boxes.empty());
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "orvanta/frame/wheel_scroll.h"
+#include "orvanta/shell/palette.h"
 #include "orvanta/theory/theory_content.h"
 #include "orvanta/theory/theory_view.h"
+#include "tests/orvanta/shell/scroll_bar_colours.h"
 
 namespace orvanta {
 namespace {
@@ -59,6 +61,13 @@ TEST_F(TheoryWindow, OpensMaximizedAtTheTopOwnedByItsOwner) {
   EXPECT_EQ(window->parentWidget(), owner.data());
   EXPECT_EQ(bar()->value(), 0);
   EXPECT_GT(bar()->maximum(), 0);
+}
+
+TEST_F(TheoryWindow, ScrollBarIsDarkLikeTheOtherWindows) {
+  const Palette palette = dashboard_palette();
+  const scroll_bar_test::ScrollBarColours drawn = scroll_bar_test::drawn_colours(bar());
+  EXPECT_EQ(drawn.groove.toStdString(), palette_colour(palette, "light"));
+  EXPECT_EQ(drawn.handle.toStdString(), palette_colour(palette, "muted"));
 }
 
 TEST_F(TheoryWindow, ContentsListsTheSectionsThenClose) {

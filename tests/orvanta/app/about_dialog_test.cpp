@@ -1,0 +1,29 @@
+// The About box's look beside the other dark windows.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include "orvanta/app/about_dialog.h"
+#include "orvanta/shell/palette.h"
+#include "tests/orvanta/shell/scroll_bar_colours.h"
+
+namespace orvanta {
+namespace {
+
+TEST(AboutDialog, EulaScrollBarIsDarkLikeTheOtherWindows) {
+  QWidget owner;
+  QPointer<QWidget> about = open_about_dialog(&owner);
+  auto* eula = about->findChild<QPlainTextEdit*>("eula");
+  ASSERT_NE(eula, nullptr);
+  QApplication::processEvents();
+  ASSERT_GT(eula->verticalScrollBar()->maximum(), 0) << "the EULA scrolls";
+  const Palette palette = dark_palette();
+  const scroll_bar_test::ScrollBarColours drawn = scroll_bar_test::drawn_colours(eula->verticalScrollBar());
+  EXPECT_EQ(drawn.groove.toStdString(), palette_colour(palette, "light"));
+  EXPECT_EQ(drawn.handle.toStdString(), palette_colour(palette, "muted"));
+}
+
+}  // namespace
+}  // namespace orvanta
