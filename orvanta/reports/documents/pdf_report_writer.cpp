@@ -105,7 +105,9 @@ QByteArray render_pdf_report(const ReportDocument& document, const PdfFonts& fon
 }
 
 std::optional<QString> write_pdf_report(const ReportDocument& document, const PdfFonts& fonts, const QString& path) {
-  if (const auto failed = files::write_file(path, render_pdf_report(document, fonts))) return files::describe(*failed, files::Language::Serbian);
+  if (const auto failed = files::write_file(path, render_pdf_report(document, fonts))) {
+    return files::describe(*failed, files::Language::Serbian);
+  }
   return std::nullopt;
 }
 
