@@ -169,11 +169,11 @@ void NavigationToolbar::update_cursor(bool dragging) {
 }
 
 void NavigationToolbar::save_figure() {
-  const QString path =
-      ui::ask_save_path(window(), {tr("Save the figure"), suggested_file_name(), tr("PNG image (*.png)"), "png"});
+  const ui::DialogWords& words = ui::dialog_words();
+  const QString path = ui::ask_save_path(window(), {words.save_figure, suggested_file_name(), words.png_filter, "png"});
   if (path.isEmpty()) return;
   QString error;
-  if (!export_png(plot_, path, save_dpi_, &error)) ui::show_error(window(), tr("Error saving file"), error);
+  if (!export_png(plot_, path, save_dpi_, &error)) ui::show_error(window(), words.save_failed, error);
 }
 
 void NavigationToolbar::on_press(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "common/files/file_writer.h"
 #include "common/plot/plot_style.h"
+#include "common/ui/dialogs.h"
 
 namespace plot {
 
@@ -24,11 +25,12 @@ bool export_png(QCustomPlot* plot, const QString& path, double dpi, QString* err
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!render_image(plot, dpi).save(&buffer, "PNG")) {
-    if (error) *error = QStringLiteral("'%1': the image could not be encoded.").arg(path);
+    if (error) *error = files::describe({path, QStringLiteral("the image could not be encoded"), files::Problem::Write},
+                                        ui::dialog_words().file_language);
     return false;
   }
   if (const auto failed = files::write_file(path, png)) {
-    if (error) *error = failed->text();
+    if (error) *error = files::describe(*failed, ui::dialog_words().file_language);
     return false;
   }
   return true;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "common/files/file_writer.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -35,6 +37,11 @@ struct DialogWords {
   QString no = QStringLiteral("&No");
   QString replace_title = QStringLiteral("Save");
   QString replace_question = QStringLiteral("%1 already exists.\nDo you want to replace it?");  // %1: file name
+  // The plot toolbar's save command and a failed write.
+  QString save_figure = QStringLiteral("Save the figure");
+  QString png_filter = QStringLiteral("PNG image (*.png)");
+  QString save_failed = QStringLiteral("Error saving file");
+  files::Language file_language = files::Language::English;
 };
 
 void set_dialog_words(DialogWords words);

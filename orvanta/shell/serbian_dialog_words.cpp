@@ -14,6 +14,10 @@ ui::DialogWords serbian_dialog_words() {
   words.no = QStringLiteral("&Ne");
   words.replace_title = QStringLiteral("Sačuvaj");
   words.replace_question = QStringLiteral("Fajl %1 već postoji.\nDa li želiš da ga zameniš?");
+  words.save_figure = QStringLiteral("Sačuvaj grafik");
+  words.png_filter = QStringLiteral("PNG slika (*.png)");
+  words.save_failed = QStringLiteral("Greška pri snimanju");
+  words.file_language = files::Language::Serbian;
   return words;
 }
 
