@@ -6,6 +6,7 @@
 #include "common/numtext/numtext.h"
 #include "quellis/solver/basis.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/parameter_fields.h"
 #include "quellis/solver/wing_geometry.h"
 
 namespace quellis {
@@ -36,14 +37,17 @@ void check_not_singular(const Eigen::MatrixXd& K, const Eigen::MatrixXd& Ks, dou
 // Inputs so large that the load or the twist leave the range of double.
 void require_no_overflow(bool finite) {
   if (!finite) {
-    throw LinAlgError("The twist values overflow the number range (not finite); check Cmac, e and the speed.");
+    throw LinAlgError("Vrednosti uvijanja izlaze iz opsega brojeva (nisu konacne); proveri " + field_label("Cmac") +
+                      ", " + field_label("e") + " i brzinu.");
   }
 }
 
 Eigen::VectorXd solve(const Eigen::MatrixXd& K, const Eigen::VectorXd& rhs) {
   require_no_overflow(rhs.allFinite());
   const Eigen::FullPivLU<Eigen::MatrixXd> lu(K);
-  if (!lu.isInvertible()) throw LinAlgError("Singular matrix in the twist solution.");
+  if (!lu.isInvertible()) {
+    throw LinAlgError("Resavanje sistema za uvijanje nije uspelo (singularna matrica; singular).");
+  }
   const Eigen::VectorXd a = lu.solve(rhs);
   require_no_overflow(a.allFinite());
   return a;

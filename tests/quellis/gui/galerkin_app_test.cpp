@@ -125,12 +125,12 @@ TEST_F(GalerkinAppTest, InvalidEntriesShowTheirInputErrorAndChangeNothing) {
     QString message;  // empty: any message
   };
   const Case cases[] = {
-      {"graphs", "0", "graphs mora biti ceo broj od 1 do 16."},
-      {"graphs", "17", "graphs mora biti ceo broj od 1 do 16."},
-      {"graphs", "2.5", "graphs mora biti ceo broj od 1 do 16."},
-      {"M", "7", "M mora biti ceo broj od 1 do 6."},
-      {"V_max", "0", "V_max mora biti pozitivan i konacan."},
-      {"x_rear", "0.15", "Mora vaziti 0 <= x_front < x_rear <= 1."},
+      {"graphs", "0", "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+      {"graphs", "17", "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+      {"graphs", "2.5", "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+      {"M", "7", "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."},
+      {"V_max", "0", "Parametar V_max [m/s] mora biti pozitivan i konacan."},
+      {"x_rear", "0.15", "Mora vaziti 0 <= Front spar x1/c [-] < Rear spar x2/c [-] <= 1."},
       {"Ct", "abc", ""},
   };
   for (const Case& c : cases) {
@@ -156,7 +156,7 @@ TEST_F(GalerkinAppTest, InputErrorKeepsThePlotsOfTheLastCalculation) {
   set("M", "0");
   app.calculate();
   ASSERT_EQ(dialogs->boxes.size(), 1u);
-  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("M mora biti ceo broj od 1 do 6."));
+  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."));
   EXPECT_EQ(app.current_view(), GalerkinApp::View::Plots);
   EXPECT_EQ(app.cells().size(), 6u);
 }
@@ -264,7 +264,7 @@ TEST_F(GalerkinAppTest, FindDivergenceSpeedOpensAWindowPerPressOrTheInputError) 
   set("V_max", "-1");
   app.open_divergence();
   ASSERT_EQ(dialogs->boxes.size(), 1u);
-  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("V_max mora biti pozitivan i konacan."));
+  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("Parametar V_max [m/s] mora biti pozitivan i konacan."));
 }
 
 }  // namespace
