@@ -88,7 +88,7 @@ WindowInputs read_window_inputs(const TextOfKey& text_of_key) {
   }
   WindowInputs inputs{wing_from(values, M), V_max, graphs};
   validate(inputs.wing);
-  const double highest = highest_plot_speed(inputs.wing);
+  const double highest = highest_plot_speed(inputs.wing.rho);
   if (!(V_max <= highest)) {
     throw InputError("Parametar " + field_label("V_max") + " mora biti izmedju 0 i " + numtext::general(highest, 3) +
                      ".");

@@ -33,7 +33,7 @@ struct WindowInputs {
 };
 
 // All sixteen fields: numbers in field order, then M, graphs, V_max, then
-// validate(), then V_max against highest_plot_speed() of the wing. Throws
+// validate(), then V_max against highest_plot_speed() in that air. Throws
 // InputError with the first failure's message.
 WindowInputs read_window_inputs(const TextOfKey& text_of_key);
 

@@ -1,6 +1,5 @@
 #pragma once
-// The highest speed the main window plots for a wing.
-#include "quellis/solver/wing_parameters.h"
+// The highest speed the main window plots.
 
 namespace quellis {
 
@@ -9,10 +8,9 @@ namespace quellis {
 inline constexpr double highest_shown_speed = 1e13;  // [m/s]
 
 // The highest V_max whose speeds and twists are numbers: at most
-// highest_shown_speed, and low enough that the dynamic pressure and the loads
-// q·Ka and q·F stay far inside the range of double. Rounded down to three
-// significant digits, so the bound a message states is itself accepted.
-// Expects a validated wing.
-double highest_plot_speed(const WingParameters& p);
+// highest_shown_speed, and low enough that the dynamic pressure rho·V²/2 stays
+// far inside the range of double. Rounded down to three significant digits,
+// so the bound a message states is itself accepted. Expects rho > 0.
+double highest_plot_speed(double rho);
 
 }  // namespace quellis
