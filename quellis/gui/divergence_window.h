@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "quellis/gui/owned_window.h"
-
 #include "quellis/gui/plot_window.h"
 #include "quellis/solver/divergence_report.h"
 #include "quellis/solver/wing_parameters.h"

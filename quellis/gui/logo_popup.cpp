@@ -5,7 +5,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-
 namespace quellis {
 
 StretchedImageLabel::StretchedImageLabel(QImage image, QWidget* parent) : QLabel(parent), image_(std::move(image)) {
