@@ -9,7 +9,6 @@
 
 #include "common/files/file_writer.h"
 #include "common/numtext/numtext.h"
-#include "common/ui/delete_on_close.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/read_only_text.h"
 #include "quellis/gui/data_table_text.h"
@@ -19,13 +18,12 @@ namespace quellis {
 
 DataPopup::DataPopup(QWidget* owner, std::vector<double> x, std::vector<double> y, double speed, QString x_label,
                      QString y_label)
-    : QWidget(owner, Qt::Window),
+    : OwnedWindow(owner),
       x_(std::move(x)),
       y_(std::move(y)),
       speed_(speed),
       x_label_(std::move(x_label)),
       y_label_(std::move(y_label)) {
-  ui::delete_on_close(this);
   setWindowTitle(QStringLiteral("Data table – V = %1 m/s").arg(QString::fromStdString(numtext::fixed(speed_, 2))));
   resize(530, 460);
 
@@ -39,6 +37,7 @@ DataPopup::DataPopup(QWidget* owner, std::vector<double> x, std::vector<double> 
 
   auto* close_button = new QPushButton(tr("Close"), this);
   auto* export_button = new QPushButton(tr("Export CSV"), this);
+  for (QPushButton* button : {close_button, export_button}) button->setAutoDefault(true);  // Return presses it
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   connect(export_button, &QPushButton::clicked, this, &DataPopup::export_csv);
   auto* buttons = new QHBoxLayout;

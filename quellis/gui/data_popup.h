@@ -5,11 +5,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "quellis/gui/owned_window.h"
+
 class QPlainTextEdit;
 
 namespace quellis {
 
-class DataPopup : public QWidget {
+class DataPopup : public OwnedWindow {
   Q_OBJECT
 
  public:

@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "common/ui/delete_on_close.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/read_only_text.h"
 #include "quellis/gui/plot_window.h"
@@ -25,8 +24,7 @@ constexpr int plot_stations = 201;
 }  // namespace
 
 DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, double V_max)
-    : QWidget(owner, Qt::Window), parameters_(p), V_max_(V_max) {
-  ui::delete_on_close(this);
+    : OwnedWindow(owner), parameters_(p), V_max_(V_max) {
   setWindowTitle(QStringLiteral("Find Divergence Speed – Quellis"));
   resize(760, 610);
   setMinimumSize(600, 450);
@@ -41,6 +39,7 @@ DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, doub
   buttons->setSpacing(3);
   const auto add_button = [&](const QString& text, auto handler) {
     auto* button = new QPushButton(text, this);
+    button->setAutoDefault(true);  // Return presses the focused button
     connect(button, &QPushButton::clicked, this, handler);
     buttons->addWidget(button);
     return button;

@@ -3,6 +3,7 @@
 // the four plots of the divergence analysis.
 #include <QWidget>
 
+#include "quellis/gui/owned_window.h"
 #include "quellis/gui/plot_window.h"
 #include "quellis/solver/divergence_report.h"
 #include "quellis/solver/wing_parameters.h"
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace quellis {
 
-class DivergenceWindow : public QWidget {
+class DivergenceWindow : public OwnedWindow {
   Q_OBJECT
 
  public:

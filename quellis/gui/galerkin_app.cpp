@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -25,6 +27,7 @@
 #include "quellis/gui/logo_popup.h"
 #include "quellis/gui/plot_window.h"
 #include "quellis/gui/resource_path.h"
+#include "quellis/gui/window_fit.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
 
@@ -58,6 +61,28 @@ class ClickableLabel : public QLabel {
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && on_click) on_click();
     QLabel::mousePressEvent(event);
+  }
+};
+
+// The input rows scroll when the window is too short for them, while the
+// commands below stay in view. The area asks for the whole height of the rows
+// and is always as wide as the rows and a scroll bar: they never scroll sideways.
+class InputRows : public QScrollArea {
+ public:
+  explicit InputRows(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+
+  QSize sizeHint() const override {
+    const QSize rows = widget() ? widget()->sizeHint() : QSize(0, 0);
+    return {rows.width() + verticalScrollBar()->sizeHint().width(), rows.height()};
+  }
+
+  // A few rows at least, so the panel never shrinks to nothing.
+  QSize minimumSizeHint() const override {
+    return {sizeHint().width(), std::min(sizeHint().height(), 6 * fontMetrics().height())};
   }
 };
 
@@ -95,14 +120,21 @@ GalerkinApp::GalerkinApp(QWidget* parent) : QWidget(parent) {
   layout->addWidget(status_);
 }
 
+void GalerkinApp::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  fit_to_screen(this, nullptr);
+}
+
 QWidget* GalerkinApp::build_left_panel() {
-  auto* panel = new QWidget(this);
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(6, 6, 6, 6);
+  auto* rows = new QWidget(this);
+  auto* grid = new QGridLayout(rows);
+  grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(0);
 
-  auto* heading = new QLabel(QStringLiteral("3D Wing"), panel);
+  auto* heading = new QLabel(QStringLiteral("3D Wing"), rows);
   heading->setFont(arial(16, true));
   heading->setAlignment(Qt::AlignCenter);
   heading->setContentsMargins(0, 5, 0, 5);
@@ -111,31 +143,41 @@ QWidget* GalerkinApp::build_left_panel() {
 
   int row = 2;
   for (const ParameterField& field : parameter_fields()) {
-    auto* label = new QLabel(QString::fromStdString(field.label), panel);
+    auto* label = new QLabel(QString::fromStdString(field.label), rows);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setContentsMargins(4, 3, 4, 3);
-    auto* entry = new QLineEdit(QString::fromStdString(field.default_text), panel);
+    auto* entry = new QLineEdit(QString::fromStdString(field.default_text), rows);
     entry->setObjectName(QString::fromStdString(field.key));
     entry->setCursorPosition(0);
     entry->setFixedWidth(characters_wide(entry, 13) + 8);
     entry->setContentsMargins(4, 3, 4, 3);
+    connect(entry, &QLineEdit::returnPressed, this, &GalerkinApp::calculate);
     entries_[field.key] = entry;
     grid->addWidget(label, row, 0);
     grid->addWidget(entry, row, 1);
     ++row;
   }
+  inputs_ = new InputRows(this);
+  inputs_->setWidget(rows);
+
+  auto* panel = new QWidget(this);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(6, 6, 6, 6);
+  column->setSpacing(0);
+  column->addWidget(inputs_);
 
   auto* control = new QLabel(QStringLiteral("Control"), panel);
   control->setFont(arial(12, true));
   control->setAlignment(Qt::AlignCenter);
   control->setContentsMargins(0, 9, 0, 2);
-  grid->addWidget(control, row++, 0, 1, 2);
+  column->addWidget(control);
 
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(2);
   const auto add_button = [&](const QString& text, auto handler) {
     auto* button = new QPushButton(text, panel);
     button->setMinimumWidth(characters_wide(button, 28));
+    button->setAutoDefault(true);  // Return presses the focused button
     connect(button, &QPushButton::clicked, this, handler);
     buttons->addWidget(button);
   };
@@ -144,8 +186,8 @@ QWidget* GalerkinApp::build_left_panel() {
   add_button(QStringLiteral("Help"), &GalerkinApp::open_help);
   add_button(QStringLiteral("Intro"), &GalerkinApp::show_intro);
   add_button(QStringLiteral("Exit"), &QWidget::close);
-  grid->addLayout(buttons, row++, 0, 1, 2);
-  grid->setRowStretch(row, 1);
+  column->addLayout(buttons);
+  column->addStretch(1);
   return panel;
 }
 

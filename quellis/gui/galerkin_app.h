@@ -22,6 +22,7 @@ class QCustomPlot;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
+class QScrollArea;
 class QStackedWidget;
 class QTextEdit;
 
@@ -51,6 +52,8 @@ class GalerkinApp : public QWidget {
   const std::vector<PlottedCell>& cells() const { return cells_; }
   QCustomPlot* figure() const { return figure_; }
   QTextEdit* intro_view() const { return intro_; }
+  QScrollArea* input_rows() const { return inputs_; }
+  QWidget* status_line() const { return status_; }
 
   // The inputs, or nothing after the "Input error" box.
   std::optional<WindowInputs> get_inputs();
@@ -61,6 +64,10 @@ class GalerkinApp : public QWidget {
   void open_help();
   void show_intro();
   void on_graph_click(QMouseEvent* event);
+
+ protected:
+  // The first show fits the window to the screen, centred on it.
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* build_left_panel();
@@ -78,10 +85,12 @@ class GalerkinApp : public QWidget {
   QLabel* busy_ = nullptr;
   QCustomPlot* figure_ = nullptr;
   QPointer<QCPTextElement> figure_title_;
+  QScrollArea* inputs_ = nullptr;
   QLabel* status_ = nullptr;
   std::vector<PlottedCell> cells_;
   QMetaObject::Connection click_connection_;
   QString logo_file_;
+  bool placed_ = false;
 };
 
 }  // namespace quellis

@@ -5,14 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/ui/delete_on_close.h"
 #include "common/ui/read_only_text.h"
 #include "quellis/gui/help_text.h"
 
 namespace quellis {
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-  ui::delete_on_close(this);
+HelpWindow::HelpWindow(QWidget* owner) : OwnedWindow(owner) {
   setWindowTitle(QStringLiteral("Help – Quellis"));
   resize(760, 620);
 
@@ -24,6 +22,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   ui::select_without_drag(text_);
 
   auto* close_button = new QPushButton(tr("Close"), this);
+  close_button->setAutoDefault(true);  // Return presses it
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
 
   auto* layout = new QVBoxLayout(this);

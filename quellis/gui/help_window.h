@@ -2,11 +2,13 @@
 // The notation and equations in a scrolled, read-only text.
 #include <QWidget>
 
+#include "quellis/gui/owned_window.h"
+
 class QPlainTextEdit;
 
 namespace quellis {
 
-class HelpWindow : public QWidget {
+class HelpWindow : public OwnedWindow {
   Q_OBJECT
 
  public:

@@ -5,8 +5,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "common/ui/delete_on_close.h"
-
 namespace quellis {
 
 StretchedImageLabel::StretchedImageLabel(QImage image, QWidget* parent) : QLabel(parent), image_(std::move(image)) {
@@ -23,8 +21,7 @@ void StretchedImageLabel::resizeEvent(QResizeEvent* event) {
   setPixmap(QPixmap::fromImage(image_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
-LogoPopup::LogoPopup(QWidget* owner, const QString& image_file) : QWidget(owner, Qt::Window) {
-  ui::delete_on_close(this);
+LogoPopup::LogoPopup(QWidget* owner, const QString& image_file) : OwnedWindow(owner) {
   setWindowTitle(QStringLiteral("Logo – enlarged"));
   resize(600, 400);
   label_ = new StretchedImageLabel(QImage(image_file), this);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "quellis/gui/owned_window.h"
+
 namespace quellis {
 
 // An image label that stretches its image to the label size less 10 px.
@@ -20,7 +22,7 @@ class StretchedImageLabel : public QLabel {
   QImage image_;
 };
 
-class LogoPopup : public QWidget {
+class LogoPopup : public OwnedWindow {
   Q_OBJECT
 
  public:

@@ -8,7 +8,6 @@
 #include "common/plot/navigation_toolbar.h"
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
-#include "common/ui/delete_on_close.h"
 #include "quellis/gui/data_popup.h"
 
 namespace quellis {
@@ -22,8 +21,7 @@ QPen pole_pen() { return plot::make_pen(QColor("darkred"), 1.15, Qt::DashLine, 0
 
 }  // namespace
 
-PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : QWidget(owner, Qt::Window), content_(std::move(content)) {
-  ui::delete_on_close(this);
+PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : OwnedWindow(owner), content_(std::move(content)) {
   setWindowTitle(content_.title);
   resize(760, 540);
   setMinimumSize(520, 420);
@@ -38,10 +36,12 @@ PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : QWidget(owner, Qt:
   buttons->addStretch();
   if (content_.data_speed) {
     data_button_ = new QPushButton(tr("Data / CSV"), this);
+    data_button_->setAutoDefault(true);  // Return presses the focused button
     connect(data_button_, &QPushButton::clicked, this, &PlotWindow::open_data_table);
     buttons->addWidget(data_button_);
   }
   auto* close_button = new QPushButton(tr("Close"), this);
+  close_button->setAutoDefault(true);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close_button);
   buttons->addStretch();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "quellis/gui/owned_window.h"
+
 class QCustomPlot;
 class QPushButton;
 
@@ -29,7 +31,7 @@ struct PlotContent {
   std::vector<double> pole_speeds;   // dashed vertical lines
 };
 
-class PlotWindow : public QWidget {
+class PlotWindow : public OwnedWindow {
   Q_OBJECT
 
  public:

@@ -5,11 +5,12 @@
 
 #include "common/numtext/numtext.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/parameter_fields.h"
 
 namespace quellis {
 
 double divergence_speed_of_pressure(double q_D, double rho) {
-  if (!(rho > 0.0)) throw InputError("Parametar rho mora biti pozitivan.");
+  if (!(rho > 0.0)) throw InputError("Parametar " + field_label("rho") + " mora biti pozitivan.");
   const double V_D = std::sqrt(2.0 * q_D / rho);
   if (!std::isfinite(V_D)) {
     // A real divergence pressure, but the density is so small that V_D leaves the number range.

@@ -16,6 +16,12 @@ struct ReducedProblem {
   Eigen::MatrixXd H;
 };
 
+// Callers tell a failed solve by the word "singular" in its text.
+[[noreturn]] void eigen_solution_failed() {
+  throw LinAlgError("Resavanje problema sopstvenih vrednosti nije uspelo (singularna ili lose uslovljena matrica; "
+                    "singular).");
+}
+
 ReducedProblem reduce(const GalerkinMatrices& m) {
   const Eigen::LLT<Eigen::MatrixXd> llt(m.Ks);
   if (llt.info() != Eigen::Success) {
@@ -59,7 +65,7 @@ DivergenceResult divergence_speed(const WingParameters& p) { return divergence_s
 DivergenceResult divergence_speed(const WingParameters& p, const GalerkinMatrices& m) {
   const ReducedProblem r = reduce(m);
   const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(r.H);
-  if (eig.info() != Eigen::Success) throw LinAlgError("Eigenvalue solution failed: singular or ill-posed matrix.");
+  if (eig.info() != Eigen::Success) eigen_solution_failed();
   const Eigen::VectorXd& mu_all = eig.eigenvalues();  // ascending
   const Eigen::Index top = mu_all.size() - 1;
   const double mu = mu_all(top);
@@ -80,7 +86,7 @@ DivergenceResult divergence_speed(const WingParameters& p, const GalerkinMatrice
 std::vector<double> divergence_eigenvalues(const GalerkinMatrices& m) {
   const ReducedProblem r = reduce(m);
   const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(r.H, Eigen::EigenvaluesOnly);
-  if (eig.info() != Eigen::Success) throw LinAlgError("Eigenvalue solution failed: singular or ill-posed matrix.");
+  if (eig.info() != Eigen::Success) eigen_solution_failed();
   const Eigen::VectorXd& mu = eig.eigenvalues();
   return {mu.data(), mu.data() + mu.size()};
 }

@@ -5,6 +5,7 @@
 
 #include "common/numtext/numtext.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/plot_speed_limit.h"
 #include "quellis/solver/validate.h"
 
 namespace quellis {
@@ -41,7 +42,7 @@ std::map<std::string, double, std::less<>> read_numbers(const TextOfKey& text_of
     const std::string& key = parameter_fields()[i].key;
     const std::string text = text_of_key(key);
     const auto value = numtext::parse_number(text, /*allow_nonfinite=*/true);
-    if (!value) throw InputError("Vrednost polja " + key + " nije broj: '" + text + "'.");
+    if (!value) throw InputError("Vrednost polja " + field_label(key) + " nije broj: '" + text + "'.");
     values[key] = *value;
   }
   return values;
@@ -49,7 +50,7 @@ std::map<std::string, double, std::less<>> read_numbers(const TextOfKey& text_of
 
 int whole_in_range(std::string_view key, double value, int lo, int hi) {
   if (!std::isfinite(value) || value != std::floor(value) || value < lo || value > hi) {
-    throw InputError(std::string(key) + " mora biti ceo broj od " + numtext::plain_int(lo) + " do " +
+    throw InputError("Parametar " + field_label(key) + " mora biti ceo broj od " + numtext::plain_int(lo) + " do " +
                      numtext::plain_int(hi) + ".");
   }
   return static_cast<int>(value);
@@ -69,14 +70,29 @@ const std::vector<ParameterField>& parameter_fields() {
   return fields;
 }
 
+const std::string& field_label(std::string_view key) {
+  for (const ParameterField& field : parameter_fields()) {
+    if (field.key == key) return field.label;
+  }
+  static const std::string unknown = "?";
+  return unknown;
+}
+
 WindowInputs read_window_inputs(const TextOfKey& text_of_key) {
   const auto values = read_numbers(text_of_key, parameter_fields().size());
   const int M = whole_in_range("M", values.at("M"), 1, 6);
   const int graphs = whole_in_range("graphs", values.at("graphs"), 1, 16);
   const double V_max = values.at("V_max");
-  if (!std::isfinite(V_max) || !(V_max > 0.0)) throw InputError("V_max mora biti pozitivan i konacan.");
+  if (!std::isfinite(V_max) || !(V_max > 0.0)) {
+    throw InputError("Parametar " + field_label("V_max") + " mora biti pozitivan i konacan.");
+  }
   WindowInputs inputs{wing_from(values, M), V_max, graphs};
   validate(inputs.wing);
+  const double highest = highest_plot_speed(inputs.wing.rho);
+  if (!(V_max <= highest)) {
+    throw InputError("Parametar " + field_label("V_max") + " mora biti izmedju 0 i " + numtext::general(highest, 3) +
+                     ".");
+  }
   return inputs;
 }
 

@@ -20,6 +20,9 @@ struct ParameterField {
 // then V_max and graphs.
 const std::vector<ParameterField>& parameter_fields();
 
+// The label of a field's row: messages name a field the way the window shows it.
+const std::string& field_label(std::string_view key);
+
 // Returns the entry text of a field key.
 using TextOfKey = std::function<std::string(std::string_view key)>;
 
@@ -30,7 +33,8 @@ struct WindowInputs {
 };
 
 // All sixteen fields: numbers in field order, then M, graphs, V_max, then
-// validate(). Throws InputError with the first failure's message.
+// validate(), then V_max against highest_plot_speed() in that air. Throws
+// InputError with the first failure's message.
 WindowInputs read_window_inputs(const TextOfKey& text_of_key);
 
 // Only the fourteen WingParameters fields, by the same rules.

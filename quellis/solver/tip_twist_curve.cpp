@@ -6,6 +6,7 @@
 
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/parameter_fields.h"
 #include "quellis/solver/twist_distribution.h"
 
 namespace quellis {
@@ -49,7 +50,7 @@ double tip_twist_at(const WingParameters& p, const GalerkinMatrices& m, double s
 }  // namespace
 
 std::vector<double> pole_speeds(const WingParameters& p, const GalerkinMatrices& m, double V_max) {
-  if (!(p.rho > 0.0)) throw InputError("Parametar rho mora biti pozitivan.");
+  if (!(p.rho > 0.0)) throw InputError("Parametar " + field_label("rho") + " mora biti pozitivan.");
   std::vector<double> poles;
   for (double mu : divergence_eigenvalues(m)) {
     if (!(mu > 0.0)) continue;

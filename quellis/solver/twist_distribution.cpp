@@ -6,6 +6,7 @@
 #include "common/numtext/numtext.h"
 #include "quellis/solver/basis.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/parameter_fields.h"
 #include "quellis/solver/wing_geometry.h"
 
 namespace quellis {
@@ -36,15 +37,22 @@ void check_not_singular(const Eigen::MatrixXd& K, const Eigen::MatrixXd& Ks, dou
 // Inputs so large that the load or the twist leave the range of double.
 void require_no_overflow(bool finite) {
   if (!finite) {
-    throw LinAlgError("The twist values overflow the number range (not finite); check Cmac, e and the speed.");
+    throw LinAlgError("Vrednosti uvijanja izlaze iz opsega brojeva (nisu konacne); proveri " + field_label("Cmac") +
+                      ", " + field_label("e") + " i brzinu.");
   }
 }
 
+// The system is scaled by a power of two that brings its largest entry near 1:
+// exact, so ordinary systems solve to the same bits, while the elimination of
+// a system near the top of the number range no longer overflows on the way.
 Eigen::VectorXd solve(const Eigen::MatrixXd& K, const Eigen::VectorXd& rhs) {
-  require_no_overflow(rhs.allFinite());
-  const Eigen::FullPivLU<Eigen::MatrixXd> lu(K);
-  if (!lu.isInvertible()) throw LinAlgError("Singular matrix in the twist solution.");
-  const Eigen::VectorXd a = lu.solve(rhs);
+  const double largest = K.cwiseAbs().maxCoeff();
+  const double scale = largest > 0.0 ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
+  const Eigen::FullPivLU<Eigen::MatrixXd> lu(scale * K);
+  if (!lu.isInvertible()) {
+    throw LinAlgError("Resavanje sistema za uvijanje nije uspelo (singularna matrica; singular).");
+  }
+  const Eigen::VectorXd a = lu.solve(scale * rhs);
   require_no_overflow(a.allFinite());
   return a;
 }
@@ -56,8 +64,11 @@ TwistDistribution twist_distribution(const WingParameters& p, const GalerkinMatr
   if (n_points < 2) throw InputError("n_points mora biti najmanje 2.");
   const double q = 0.5 * p.rho * V * V;
   const Eigen::MatrixXd K = m.Ks - q * m.Ka;
+  const Eigen::VectorXd load = q * m.F;
+  // Loads beyond the number range are an overflow, not a (nearly) singular matrix.
+  require_no_overflow(K.allFinite() && load.allFinite());
   check_not_singular(K, m.Ks, V);
-  const Eigen::VectorXd a = solve(K, q * m.F);
+  const Eigen::VectorXd a = solve(K, load);
 
   TwistDistribution result;
   result.stations = span_stations(p.L, n_points);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "quellis/solver/errors.h"
+#include "quellis/solver/parameter_fields.h"
 
 namespace quellis {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 void check_finite(const WingParameters& p) {
   for (const RealField& field : real_fields()) {
     if (!std::isfinite(p.*field.member)) {
-      throw InputError("Parametar " + std::string(field.name) + " mora biti konacan broj.");
+      throw InputError("Parametar " + field_label(field.name) + " mora biti konacan broj.");
     }
   }
 }
@@ -24,7 +25,7 @@ void check_positive(const WingParameters& p) {
   };
   for (const RealField& field : positive) {
     if (!(p.*field.member > 0.0)) {
-      throw InputError("Parametar " + std::string(field.name) + " mora biti pozitivan.");
+      throw InputError("Parametar " + field_label(field.name) + " mora biti pozitivan.");
     }
   }
 }
@@ -35,9 +36,11 @@ void validate(const WingParameters& p) {
   check_finite(p);
   check_positive(p);
   if (!(0.0 <= p.x_front && p.x_front < p.x_rear && p.x_rear <= 1.0)) {
-    throw InputError("Mora vaziti 0 <= x_front < x_rear <= 1.");
+    throw InputError("Mora vaziti 0 <= " + field_label("x_front") + " < " + field_label("x_rear") + " <= 1.");
   }
-  if (!(0.0 < p.h_rel && p.h_rel < 1.0)) throw InputError("h_rel mora biti izmedju 0 i 1.");
+  if (!(0.0 < p.h_rel && p.h_rel < 1.0)) {
+    throw InputError("Parametar " + field_label("h_rel") + " mora biti izmedju 0 i 1.");
+  }
   if (!(-1.0 <= p.e && p.e <= 1.0)) {
     throw InputError("Relativni ekscentricitet e mora biti izmedju -1 i 1.");
   }

@@ -1,11 +1,12 @@
 #include "quellis/solver/wing_geometry.h"
 
 #include "quellis/solver/errors.h"
+#include "quellis/solver/parameter_fields.h"
 
 namespace quellis {
 
 double chord(const WingParameters& p, double y) {
-  if (!(p.L > 0.0)) throw InputError("Parametar L mora biti pozitivan.");
+  if (!(p.L > 0.0)) throw InputError("Parametar " + field_label("L") + " mora biti pozitivan.");
   return p.Cr + (p.Ct - p.Cr) * y / p.L;
 }
 

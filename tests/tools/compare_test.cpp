@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCompare{{"--class"}, 2, "wingdiv compare: --class needs a class name"},
         FailingCompare{{"--exact"}, 2, "wingdiv compare: unknown option '--exact'"},
         // The Galerkin rules first, then those of the torsion box.
-        FailingCompare{{"M=7", "eta=0"}, 1, "M mora biti ceo broj od 1 do 6.\n"},
+        FailingCompare{{"M=7", "eta=0"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
         FailingCompare{{"e=1.5"}, 1, "Relativni ekscentricitet e mora biti izmedju -1 i 1.\n"},
         FailingCompare{{"eta=0", "--json"}, 1, "eta mora biti veće od nule.\n"},
         FailingCompare{{"eta=0,7"}, 1, "Proveri da li su sve ulazne vrednosti numeričke.\n"},

@@ -78,7 +78,7 @@ TEST(WingdivGalerkinExact, OnlyAskedForAndInputErrorsStillExitOne) {
   const GalerkinRun bad = run_galerkin({"--exact", "M=7"});
   EXPECT_EQ(bad.exit_code, 1);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "M mora biti ceo broj od 1 do 6.\n");
+  EXPECT_EQ(bad.err, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n");
 }
 
 }  // namespace

@@ -128,22 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{{"--twist"}, 2, "wingdiv galerkin: --twist needs a speed"},
         FailingRun{{"--twist", "fast"}, 2, "wingdiv galerkin: --twist needs a speed"},
         FailingRun{{"--verbose"}, 2, "wingdiv galerkin: unknown option '--verbose'"},
-        FailingRun{{"M=3.5"}, 1, "M mora biti ceo broj od 1 do 6.\n"},
-        FailingRun{{"M=7", "--json"}, 1, "M mora biti ceo broj od 1 do 6.\n"},
-        FailingRun{{"L=inf"}, 1, "Parametar L mora biti konacan broj.\n"},
-        FailingRun{{"Cr=nan"}, 1, "Parametar Cr mora biti konacan broj.\n"},
-        FailingRun{{"L=0"}, 1, "Parametar L mora biti pozitivan.\n"},
-        FailingRun{{"x_front=0.65"}, 1, "Mora vaziti 0 <= x_front < x_rear <= 1.\n"},
-        FailingRun{{"h_rel=1"}, 1, "h_rel mora biti izmedju 0 i 1.\n"},
+        FailingRun{{"M=3.5"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
+        FailingRun{{"M=7", "--json"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
+        FailingRun{{"L=inf"}, 1, "Parametar Semi-span L [m] mora biti konacan broj.\n"},
+        FailingRun{{"Cr=nan"}, 1, "Parametar Root chord Cr [m] mora biti konacan broj.\n"},
+        FailingRun{{"L=0"}, 1, "Parametar Semi-span L [m] mora biti pozitivan.\n"},
+        FailingRun{{"x_front=0.65"}, 1, "Mora vaziti 0 <= Front spar x1/c [-] < Rear spar x2/c [-] <= 1.\n"},
+        FailingRun{{"h_rel=1"}, 1, "Parametar Box height h/c [-] mora biti izmedju 0 i 1.\n"},
         FailingRun{{"e=1.5"}, 1, "Relativni ekscentricitet e mora biti izmedju -1 i 1.\n"},
-        FailingRun{{"t=abc"}, 1, "Vrednost polja t nije broj: 'abc'.\n"},
+        FailingRun{{"t=abc"}, 1, "Vrednost polja Wall thickness t [m] nije broj: 'abc'.\n"},
         FailingRun{{"--twist", "-1"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
         FailingRun{{"--twist", "inf", "--json"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
         // A real divergence pressure whose speed leaves the number range names the density.
         FailingRun{{"rho=1e-320"}, 1, "Brzina divergencije V_D nije konacan broj za rho = 9.99989e-321"},
         FailingRun{{"rho=1e-320", "--json"}, 1, "Brzina divergencije V_D nije konacan broj"},
         // Overflow in the twist is said as such, not as a singular matrix.
-        FailingRun{{"Cmac=1e308", "--twist", "100"}, 1, "The twist values overflow the number range"}));
+        FailingRun{{"Cmac=1e308", "--twist", "100"}, 1, "Vrednosti uvijanja izlaze iz opsega brojeva"}));
 
 TEST(WingdivGalerkin, AFailedWriteIsAnErrorNotASuccess) {
   const GalerkinRun run = wingdiv_test::run_wingdiv("galerkin", {"--json"}, wingdiv_test::Output::DeviceFull);

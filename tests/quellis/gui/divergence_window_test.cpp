@@ -121,7 +121,7 @@ TEST_F(DivergenceWindowTest, CalculationErrorLeavesOneLineAndDisablesThePlots) {
   WingParameters p;
   p.L = 0.0;
   DivergenceWindow window(&owner, p, 100.0);
-  EXPECT_EQ(window.report_text(), QStringLiteral("CALCULATION ERROR: Parametar L mora biti pozitivan.\n"));
+  EXPECT_EQ(window.report_text(), QStringLiteral("CALCULATION ERROR: Parametar Semi-span L [m] mora biti pozitivan.\n"));
   ASSERT_EQ(window.plot_buttons().size(), 4);
   for (QPushButton* button : window.plot_buttons()) EXPECT_FALSE(button->isEnabled());
 }

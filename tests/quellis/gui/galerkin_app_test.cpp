@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,12 +131,17 @@ TEST_F(GalerkinAppTest, InvalidEntriesShowTheirInputErrorAndChangeNothing) {
     QString message;  // empty: any message
   };
   const Case cases[] = {
-      {"graphs", "0", "graphs mora biti ceo broj od 1 do 16."},
-      {"graphs", "17", "graphs mora biti ceo broj od 1 do 16."},
-      {"graphs", "2.5", "graphs mora biti ceo broj od 1 do 16."},
-      {"M", "7", "M mora biti ceo broj od 1 do 6."},
-      {"V_max", "0", "V_max mora biti pozitivan i konacan."},
-      {"x_rear", "0.15", "Mora vaziti 0 <= x_front < x_rear <= 1."},
+      {"graphs", "0", "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+      {"graphs", "17", "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+      {"graphs", "2.5", "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+      {"M", "7", "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."},
+      {"V_max", "0", "Parametar V_max [m/s] mora biti pozitivan i konacan."},
+      // Speeds beyond 1e13 m/s would be shown with digits that are not their own.
+      {"V_max", "1e308", "Parametar V_max [m/s] mora biti izmedju 0 i 1e+13."},
+      // Messages name a field by the label of its row, not by its key.
+      {"G_GPa", "0", "Parametar G [GPa] mora biti pozitivan."},
+      {"rho", "x", "Vrednost polja Air density rho [kg/m3] nije broj: 'x'."},
+      {"x_rear", "0.15", "Mora vaziti 0 <= Front spar x1/c [-] < Rear spar x2/c [-] <= 1."},
       {"Ct", "abc", ""},
   };
   for (const Case& c : cases) {
@@ -151,12 +162,70 @@ TEST_F(GalerkinAppTest, InvalidEntriesShowTheirInputErrorAndChangeNothing) {
   }
 }
 
+// A span of 1e308 m passes the input checks, but the eigen solution fails: the
+// message is Serbian like the others and the plots are not drawn.
+TEST_F(GalerkinAppTest, AFailedEigenSolutionIsACalculationErrorInSerbian) {
+  set("L", "1e308");
+  app.calculate();
+  ASSERT_EQ(dialogs->boxes.size(), 1u);
+  EXPECT_EQ(dialogs->boxes[0].title, QStringLiteral("Calculation error"));
+  EXPECT_EQ(dialogs->boxes[0].text,
+            QStringLiteral("Resavanje problema sopstvenih vrednosti nije uspelo (singularna ili lose uslovljena "
+                           "matrica; singular)."));
+  EXPECT_EQ(app.current_view(), GalerkinApp::View::Intro);
+}
+
+TEST_F(GalerkinAppTest, ReturnOrEnterInAnInputRunsCalculate) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    GalerkinApp fresh;
+    QTest::keyClick(fresh.entry("graphs"), key);
+    EXPECT_EQ(fresh.current_view(), GalerkinApp::View::Plots);
+    EXPECT_EQ(fresh.cells().size(), 6u);
+  }
+  set("V_max", "0");
+  QTest::keyClick(app.entry("V_max"), Qt::Key_Return);
+  ASSERT_EQ(dialogs->boxes.size(), 1u);
+  EXPECT_EQ(dialogs->boxes[0].title, QStringLiteral("Input error"));
+}
+
+// The wheel over an input changes no value and is left to the panel of inputs,
+// which scrolls (here too short for all of them). Only line edits take values:
+// no spin box, combo box or slider that could turn with the wheel.
+TEST_F(GalerkinAppTest, TheWheelOverAnInputScrollsThePanelAndChangesNoValue) {
+  EXPECT_TRUE(app.findChildren<QAbstractSpinBox*>().isEmpty());
+  EXPECT_TRUE(app.findChildren<QComboBox*>().isEmpty());
+  EXPECT_EQ(app.findChildren<QAbstractSlider*>().size(), app.findChildren<QScrollBar*>().size());
+  app.show();
+  app.setMinimumSize(app.minimumSizeHint());
+  app.resize(app.width(), app.minimumSizeHint().height());
+  QCoreApplication::processEvents();
+  QScrollBar* bar = app.input_rows()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the inputs should not all fit";
+  bar->setValue(0);
+  const auto wheel_down = [](QWidget* over) {
+    const QPointF at = over->rect().center();
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &wheel);
+    return wheel.isAccepted();
+  };
+  for (const ParameterField& field : parameter_fields()) {
+    QLineEdit* entry = app.entry(field.key);
+    const QString before = entry->text();
+    EXPECT_FALSE(wheel_down(entry)) << field.key << ": the input took the wheel";
+    EXPECT_EQ(entry->text(), before);
+  }
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_TRUE(wheel_down(app.input_rows()->viewport()));
+  EXPECT_GT(bar->value(), 0);
+}
+
 TEST_F(GalerkinAppTest, InputErrorKeepsThePlotsOfTheLastCalculation) {
   app.calculate();
   set("M", "0");
   app.calculate();
   ASSERT_EQ(dialogs->boxes.size(), 1u);
-  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("M mora biti ceo broj od 1 do 6."));
+  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."));
   EXPECT_EQ(app.current_view(), GalerkinApp::View::Plots);
   EXPECT_EQ(app.cells().size(), 6u);
 }
@@ -264,7 +333,7 @@ TEST_F(GalerkinAppTest, FindDivergenceSpeedOpensAWindowPerPressOrTheInputError) 
   set("V_max", "-1");
   app.open_divergence();
   ASSERT_EQ(dialogs->boxes.size(), 1u);
-  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("V_max mora biti pozitivan i konacan."));
+  EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("Parametar V_max [m/s] mora biti pozitivan i konacan."));
 }
 
 }  // namespace

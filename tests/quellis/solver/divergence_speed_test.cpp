@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -143,6 +145,25 @@ TEST(DivergenceSpeed, IndefiniteStiffnessIsAnInputError) {
     EXPECT_STREQ(error.what(), "Strukturna matrica Ks nije pozitivno definitna.");
   }
   EXPECT_THROW(divergence_eigenvalues(m), InputError);
+}
+
+// A span of 1e308 m is valid input, but its matrices are not numbers any more:
+// the failed eigen solution is said in Serbian, and with the word callers look for.
+TEST(DivergenceSpeed, AFailedEigenSolutionIsASingularLinearAlgebraError) {
+  WingParameters p;
+  p.L = 1e308;
+  const GalerkinMatrices m = galerkin_matrices(p);
+  for (const auto& solve : std::vector<std::function<void()>>{[&] { divergence_speed(p, m); },
+                                                              [&] { divergence_eigenvalues(m); }}) {
+    try {
+      solve();
+      FAIL() << "no error";
+    } catch (const LinAlgError& error) {
+      EXPECT_STREQ(error.what(),
+                   "Resavanje problema sopstvenih vrednosti nije uspelo (singularna ili lose uslovljena matrica; "
+                   "singular).");
+    }
+  }
 }
 
 TEST(DivergenceEigenvalues, LargestIsTheInverseDivergencePressure) {

@@ -125,9 +125,9 @@ TEST(ExactDivergence, InputsAreCheckedLikeTheGalerkinModel) {
     double value;
     std::string message;
   } cases[] = {
-      {&WingParameters::Ct, NAN, "Parametar Ct mora biti konacan broj."},
-      {&WingParameters::L, 0.0, "Parametar L mora biti pozitivan."},
-      {&WingParameters::h_rel, 1.0, "h_rel mora biti izmedju 0 i 1."},
+      {&WingParameters::Ct, NAN, "Parametar Tip chord Ct [m] mora biti konacan broj."},
+      {&WingParameters::L, 0.0, "Parametar Semi-span L [m] mora biti pozitivan."},
+      {&WingParameters::h_rel, 1.0, "Parametar Box height h/c [-] mora biti izmedju 0 i 1."},
   };
   for (const auto& c : cases) {
     WingParameters p;

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/numtext/numtext.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/galerkin_matrices.h"
 #include "quellis/solver/parameter_fields.h"
+#include "quellis/solver/twist_distribution.h"
 
 namespace quellis {
 namespace {
@@ -99,30 +102,66 @@ TEST_P(ReadWindowInputsRejects, WithTheFirstFailure) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, ReadWindowInputsRejects,
     testing::Values(
-        ReadCase{"Letter", {{"Cr", "abc"}}, "Vrednost polja Cr nije broj: 'abc'."},
-        ReadCase{"DecimalComma", {{"rho", "1,225"}}, "Vrednost polja rho nije broj: '1,225'."},
-        ReadCase{"Empty", {{"graphs", ""}}, "Vrednost polja graphs nije broj: ''."},
-        ReadCase{"FirstNonNumberInFieldOrder", {{"e", "x"}, {"L", "y"}}, "Vrednost polja L nije broj: 'y'."},
-        ReadCase{"NumberCheckBeforeRanges", {{"M", "9"}, {"graphs", "z"}}, "Vrednost polja graphs nije broj: 'z'."},
-        ReadCase{"GraphsZero", {{"graphs", "0"}}, "graphs mora biti ceo broj od 1 do 16."},
-        ReadCase{"GraphsSeventeen", {{"graphs", "17"}}, "graphs mora biti ceo broj od 1 do 16."},
-        ReadCase{"GraphsFraction", {{"graphs", "2.5"}}, "graphs mora biti ceo broj od 1 do 16."},
-        ReadCase{"GraphsNan", {{"graphs", "nan"}}, "graphs mora biti ceo broj od 1 do 16."},
-        ReadCase{"MSeven", {{"M", "7"}}, "M mora biti ceo broj od 1 do 6."},
-        ReadCase{"MFraction", {{"M", "3.5"}}, "M mora biti ceo broj od 1 do 6."},
-        ReadCase{"MInfinite", {{"M", "inf"}}, "M mora biti ceo broj od 1 do 6."},
-        ReadCase{"MBeforeGraphs", {{"M", "0"}, {"graphs", "0"}}, "M mora biti ceo broj od 1 do 6."},
-        ReadCase{"VMaxZero", {{"V_max", "0"}}, "V_max mora biti pozitivan i konacan."},
-        ReadCase{"VMaxInfinite", {{"V_max", "inf"}}, "V_max mora biti pozitivan i konacan."},
-        ReadCase{"VMaxNan", {{"V_max", "nan"}}, "V_max mora biti pozitivan i konacan."},
-        ReadCase{"VMaxBeforeModel", {{"V_max", "-1"}, {"L", "0"}}, "V_max mora biti pozitivan i konacan."},
-        ReadCase{"InfiniteSpanReachesValidate", {{"L", "inf"}}, "Parametar L mora biti konacan broj."},
-        ReadCase{"NanChordReachesValidate", {{"Cr", "nan"}}, "Parametar Cr mora biti konacan broj."},
-        ReadCase{"ZeroSpan", {{"L", "0"}}, "Parametar L mora biti pozitivan."},
-        ReadCase{"SparsCrossed", {{"x_front", "0.7"}}, "Mora vaziti 0 <= x_front < x_rear <= 1."},
-        ReadCase{"BoxHeight", {{"h_rel", "1.0"}}, "h_rel mora biti izmedju 0 i 1."},
+        ReadCase{"Letter", {{"Cr", "abc"}}, "Vrednost polja Root chord Cr [m] nije broj: 'abc'."},
+        ReadCase{"DecimalComma", {{"rho", "1,225"}}, "Vrednost polja Air density rho [kg/m3] nije broj: '1,225'."},
+        ReadCase{"Empty", {{"graphs", ""}}, "Vrednost polja Graphs [1-16] nije broj: ''."},
+        ReadCase{"FirstNonNumberInFieldOrder", {{"e", "x"}, {"L", "y"}}, "Vrednost polja Semi-span L [m] nije broj: 'y'."},
+        ReadCase{"NumberCheckBeforeRanges", {{"M", "9"}, {"graphs", "z"}}, "Vrednost polja Graphs [1-16] nije broj: 'z'."},
+        ReadCase{"GraphsZero", {{"graphs", "0"}}, "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+        ReadCase{"GraphsSeventeen", {{"graphs", "17"}}, "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+        ReadCase{"GraphsFraction", {{"graphs", "2.5"}}, "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+        ReadCase{"GraphsNan", {{"graphs", "nan"}}, "Parametar Graphs [1-16] mora biti ceo broj od 1 do 16."},
+        ReadCase{"MSeven", {{"M", "7"}}, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."},
+        ReadCase{"MFraction", {{"M", "3.5"}}, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."},
+        ReadCase{"MInfinite", {{"M", "inf"}}, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."},
+        ReadCase{"MBeforeGraphs", {{"M", "0"}, {"graphs", "0"}}, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."},
+        ReadCase{"VMaxZero", {{"V_max", "0"}}, "Parametar V_max [m/s] mora biti pozitivan i konacan."},
+        ReadCase{"VMaxInfinite", {{"V_max", "inf"}}, "Parametar V_max [m/s] mora biti pozitivan i konacan."},
+        ReadCase{"VMaxNan", {{"V_max", "nan"}}, "Parametar V_max [m/s] mora biti pozitivan i konacan."},
+        ReadCase{"VMaxBeforeModel", {{"V_max", "-1"}, {"L", "0"}}, "Parametar V_max [m/s] mora biti pozitivan i konacan."},
+        // Speeds are shown with two decimals; from 1e13 m/s on a double no longer holds them.
+        ReadCase{"VMaxLargestDouble", {{"V_max", "1.7976931348623157e308"}},
+                 "Parametar V_max [m/s] mora biti izmedju 0 i 1e+13."},
+        ReadCase{"VMaxOneStepAboveTheShownDigits", {{"V_max", "1.0000000000000002e13"}},
+                 "Parametar V_max [m/s] mora biti izmedju 0 i 1e+13."},
+        ReadCase{"ModelBeforeVMaxBound", {{"V_max", "1e308"}, {"L", "0"}},
+                 "Parametar Semi-span L [m] mora biti pozitivan."},
+        ReadCase{"InfiniteSpanReachesValidate", {{"L", "inf"}}, "Parametar Semi-span L [m] mora biti konacan broj."},
+        ReadCase{"NanChordReachesValidate", {{"Cr", "nan"}}, "Parametar Root chord Cr [m] mora biti konacan broj."},
+        ReadCase{"ZeroSpan", {{"L", "0"}}, "Parametar Semi-span L [m] mora biti pozitivan."},
+        ReadCase{"SparsCrossed", {{"x_front", "0.7"}}, "Mora vaziti 0 <= Front spar x1/c [-] < Rear spar x2/c [-] <= 1."},
+        ReadCase{"BoxHeight", {{"h_rel", "1.0"}}, "Parametar Box height h/c [-] mora biti izmedju 0 i 1."},
         ReadCase{"Eccentricity", {{"e", "1.5"}}, "Relativni ekscentricitet e mora biti izmedju -1 i 1."}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ReadWindowInputs, TakesTheHighestShownSpeedItself) {
+  EXPECT_EQ(read_window_inputs(Entries(std::map<std::string, std::string>{{"V_max", "1e13"}})).V_max, 1e13);
+}
+
+// A dense atmosphere: the dynamic pressure leaves the range of double long
+// before the speed does. The bound the message states is accepted, the next
+// double above it is not, and the twists at the bound are numbers.
+TEST(ReadWindowInputs, DenseAirBoundsVMaxByTheDynamicPressure) {
+  const std::string prefix = "Parametar V_max [m/s] mora biti izmedju 0 i ";
+  std::string message;
+  try {
+    read_window_inputs(Entries(std::map<std::string, std::string>{{"rho", "1e306"}}));
+  } catch (const InputError& error) {
+    message = error.what();
+  }
+  ASSERT_EQ(message.rfind(prefix, 0), 0u) << message;
+  ASSERT_EQ(message.back(), '.');
+  const std::string bound_text = message.substr(prefix.size(), message.size() - prefix.size() - 1);
+  const double bound = *numtext::parse_number(bound_text);
+  EXPECT_LT(bound, 100.0);
+
+  const WindowInputs at_bound = read_window_inputs(Entries({{"rho", "1e306"}, {"V_max", bound_text}}));
+  EXPECT_EQ(at_bound.V_max, bound);
+  EXPECT_THROW(read_window_inputs(Entries({{"rho", "1e306"}, {"V_max", numtext::plain(std::nextafter(bound, 1e300))}})),
+               InputError);
+  const GalerkinMatrices m = galerkin_matrices(at_bound.wing);
+  for (double value : twist_distribution(at_bound.wing, m, bound).twist) EXPECT_TRUE(std::isfinite(value));
+}
 
 TEST(ReadParameters, ReadsOnlyTheWingFieldsByTheSameRules) {
   std::vector<std::string> asked;

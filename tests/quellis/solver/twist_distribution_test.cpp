@@ -123,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(BasisSizesAndEccentricities, TwistAtDivergence,
                                          PoleCase{4, 0.25}, PoleCase{5, 0.25}, PoleCase{6, 0.25},
                                          PoleCase{1, 0.2}, PoleCase{1, 0.3}, PoleCase{6, 0.2}));
 
+// A speed whose dynamic pressure or loads leave the number range: an overflow
+// named as such (a calculation error), never the singular matrix that would
+// pass for a pole and leave an empty plot.
+TEST_F(ReferenceTwist, LoadsBeyondTheNumberRangeAreAnOverflowNotASingularity) {
+  for (const double V : {1e200, 1e160}) {
+    try {
+      twist_distribution(p, m, V);
+      FAIL() << "no error at " << V;
+    } catch (const LinAlgError& error) {
+      EXPECT_STREQ(error.what(), "Vrednosti uvijanja izlaze iz opsega brojeva (nisu konacne); proveri Cmac [-], "
+                                 "Rel. eccentricity e [-] i brzinu.");
+    }
+  }
+}
+
 TEST(TwistAtDivergence, MessageWritesTheSpeedWithNineSignificantDigits) {
   WingParameters p;
   p.M = 1;

@@ -1,0 +1,35 @@
+#pragma once
+// A secondary window of Quellis (divergence report, plot, data table, help,
+// logo). It belongs to the window that opened it and closes with it; it stays
+// above the main window; Esc closes it; it opens inside the screen, centred
+// over its opener.
+#include <QWidget>
+
+namespace quellis {
+
+// X11 window managers keep a window above its transient parent only when it is
+// a dialog-type window, so the window is one, with the title-bar buttons of a
+// main window.
+inline constexpr Qt::WindowFlags owned_window_flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// The main window at the top of a widget's chain of openers.
+QWidget* main_window_of(QWidget* widget);
+
+class OwnedWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Deleted when closed. The caller sets the size and minimum size the window
+  // asks for; the first show fits them to the screen.
+  explicit OwnedWindow(QWidget* opener);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool placed_ = false;
+};
+
+}  // namespace quellis
