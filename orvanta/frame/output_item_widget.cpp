@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "orvanta/shell/wrapping_label.h"
+
 namespace orvanta {
 namespace {
 
@@ -31,33 +33,6 @@ void colour_widget(QWidget* widget, const std::string& background, const std::st
   if (!foreground.empty()) palette.setColor(QPalette::WindowText, qt_colour(foreground));
   widget->setPalette(palette);
 }
-
-// A label that wraps at its page's wrap width, or at the width of the output
-// area where that is narrower, so no line loses its end. A line is as wide as
-// its text up to the wrap width; a table cell as wide as its column, all
-// cells of a row shrinking alike so the columns stay aligned.
-class WrappingLabel final : public QLabel {
- public:
-  enum class Width { Text, Column };
-
-  WrappingLabel(const QString& text, int wrap_px, Width width) : QLabel(text), wrap_px_(wrap_px), width_(width) {
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  }
-  QSize sizeHint() const override {
-    int width = wrap_px_;
-    if (width_ == Width::Text) {
-      const QRect needed = fontMetrics().boundingRect(QRect(0, 0, wrap_px_, 1 << 20), Qt::TextWordWrap, text());
-      width = std::min(needed.width() + 2 + contentsMargins().left() + contentsMargins().right(), wrap_px_);
-    }
-    return {width, heightForWidth(width)};
-  }
-
- private:
-  int wrap_px_;
-  Width width_;
-};
 
 QLabel* wrapped_label(const std::string& text, const OutputItemStyle& style) {
   auto* label = new WrappingLabel(qt_text(text), style.wrap_px, WrappingLabel::Width::Text);

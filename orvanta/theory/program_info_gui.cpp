@@ -10,6 +10,7 @@
 #include "orvanta/shell/managed_toplevel.h"
 #include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/styled_widgets.h"
+#include "orvanta/shell/wrapping_label.h"
 #include "orvanta/theory/theory_content.h"
 #include "orvanta/theory/theory_view.h"
 
@@ -37,12 +38,9 @@ void append(QFrame* section, QWidget* item, int above, int below) {
 }
 
 QLabel* wrapped_label(const QString& text, const QFont& font, const QString& colour, int wrap, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
+  auto* label = new WrappingLabel(text, wrap, WrappingLabel::Width::Text, parent);
   label->setFont(font);
   label->setStyleSheet(QString("QLabel { color: %1; background: transparent; }").arg(colour));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  styled::set_wrap_length(label, wrap);
   return label;
 }
 

@@ -1,5 +1,8 @@
 #include "orvanta/theory/program_info_gui.h"
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -135,6 +138,28 @@ TEST_F(TheoryWindow, EquationsShowTheirExactTextInTheEquationColour) {
   EXPECT_EQ(shown.size(), 17);
   EXPECT_EQ(shown, expected);
   EXPECT_TRUE(shown.contains("1/Cthetatheta = integral0ʸᶜʰᵃʳ dy / [G  *  J(y)]"));
+}
+
+// Every text of the window gets the height its lines need at the width it
+// has, maximized on a large screen and in a narrow window alike: no equation
+// box is squashed and no line is cut at the right.
+TEST_F(TheoryWindow, EveryTextIsWholeAtEverySize) {
+  const auto cut_texts = [this] {
+    std::vector<std::string> cut;
+    QWidget* column = gui->view()->widget();
+    for (QLabel* label : column->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const bool too_low = label->wordWrap() && label->height() < label->heightForWidth(label->width());
+      const bool too_wide = label->mapTo(column, QPoint(label->width(), 0)).x() > column->width();
+      if (too_low || too_wide) cut.push_back(label->text().toStdString());
+    }
+    return cut;
+  };
+  EXPECT_EQ(cut_texts(), std::vector<std::string>{});
+  window->showNormal();
+  window->resize(1000, 700);
+  settle();
+  EXPECT_EQ(cut_texts(), std::vector<std::string>{});
 }
 
 }  // namespace
