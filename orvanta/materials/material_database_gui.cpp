@@ -191,7 +191,8 @@ bool MaterialDatabaseGUI::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* open_material_database(const Owner& owner) {
-  QWidget* window = managed_toplevel(owner, "Baza materijala", {.geometry = "980x720", .maximize = true, .transient = false});
+  QWidget* window =
+      managed_toplevel(owner, "Baza materijala", {.geometry = "980x720", .maximize = true, .transient = false});
   new MaterialDatabaseGUI(window);
   window->show();
   return window;
