@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace ui {
@@ -12,14 +13,16 @@ namespace {
 template <typename Box>
 class SelectWithoutDrag final : public QObject {
  public:
-  explicit SelectWithoutDrag(Box* box) : QObject(box), box_(box) {
+  explicit SelectWithoutDrag(Box* box)
+      : QObject(box), box_(box), box_object_(box), viewport_(box->viewport()) {
     box->installEventFilter(this);
-    box->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == box_->viewport()) {
+    // The stored viewport: events still arrive while the box is destroyed.
+    if (watched == viewport_) {
       track_button(event);
     } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {
       end_unreleased_selection();
@@ -45,8 +48,10 @@ class SelectWithoutDrag final : public QObject {
   }
 
   void end_unreleased_selection() {
-    if (!left_pressed_) return;
-    QWidget* viewport = box_->viewport();
+    // While the box is destroyed (its focus and visibility go first) it is no
+    // text box any more and takes no synthetic release.
+    if (!left_pressed_ || !viewport_ || !qobject_cast<Box*>(box_object_)) return;
+    QWidget* viewport = viewport_;
     const QPointF global = QCursor::pos();
     QMouseEvent release(QEvent::MouseButtonRelease, viewport->mapFromGlobal(global), global, Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
@@ -55,6 +60,8 @@ class SelectWithoutDrag final : public QObject {
   }
 
   Box* box_;
+  QObject* box_object_;
+  QPointer<QWidget> viewport_;
   bool left_pressed_ = false;
 };
 
