@@ -13,7 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth poppler-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
   locales
   clang libclang-rt-14-dev
 )

@@ -1,12 +1,9 @@
 #pragma once
-// "--version" on the command line of every program.
+// The version line every program prints for "--version".
 #include <iosfwd>
 #include <string_view>
 
 namespace project_version {
-
-// True when "--version" is one of the arguments after the program name.
-bool asks_for_version(int argc, const char* const* argv);
 
 // Writes "PROGRAM VERSION" and a line end.
 void print_version(std::ostream& out, std::string_view program);

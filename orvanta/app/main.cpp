@@ -1,21 +1,38 @@
 // Orvanta: estimates the static aeroelastic divergence speed of a tapered wing.
-#include <iostream>
-
 #include <QApplication>
 #include <QWidget>
+#include <string>
 
-#include "common/version/version_option.h"
+#include "common/cli/command_line.h"
 #include "orvanta/app/dashboard_gui.h"
 #include "orvanta/app/feature_commands.h"
 #include "orvanta/shell/font_substitution.h"
 #include "orvanta/shell/return_presses_buttons.h"
 #include "orvanta/shell/serbian_dialog_words.h"
 
+namespace {
+
+std::string usage() {
+  return std::string(
+             "usage: orvanta [Qt options]\n"
+             "       orvanta --help | --version\n"
+             "Opens the dashboard of Orvanta (Serbian interface): the static aeroelastic\n"
+             "divergence speed of a tapered wing at a characteristic section, with four\n"
+             "section models, reports, parametric studies and a test engine.\n"
+             "\n"
+             "Options:\n"
+             "  -h, --help           print this text and exit\n"
+             "  --version            print the version and exit\n"
+             "\n") +
+         std::string(cli::qt_options_text());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (project_version::asks_for_version(argc, argv)) {
-    project_version::print_version(std::cout, "orvanta");
-    return 0;
-  }
+  // Before QApplication: help and version need no display.
+  const cli::CommandLine line = cli::read_command_line(argc, argv);
+  if (line.request != cli::Request::run) return cli::answer(line, "orvanta", usage());
   QApplication app(argc, argv);
   orvanta::install_font_substitutions();
   orvanta::press_focused_buttons_with_return(app);

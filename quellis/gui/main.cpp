@@ -1,30 +1,42 @@
 // Quellis: "--self-test" anywhere on the command line runs the numerical
-// self-test on the console without touching the GUI, "--version" prints the
-// version; otherwise the main window opens.
-#include <cstdio>
+// self-test on the console without touching the GUI; "--help" and "--version"
+// answer on the console too; otherwise the main window opens.
 #include <iostream>
-#include <string_view>
+#include <string>
 
-#include "common/version/version_option.h"
+#include "common/cli/command_line.h"
+#include "common/cli/console_output.h"
 #include "quellis/gui/start_gui.h"
 #include "quellis/solver/self_test.h"
 
+namespace {
+
+std::string usage() {
+  return std::string(
+             "usage: quellis [--self-test] [Qt options]\n"
+             "       quellis --help | --version\n"
+             "Opens the main window of Quellis: the divergence speed and the twist of a\n"
+             "tapered torsion-box wing by the Galerkin method.\n"
+             "\n"
+             "Options:\n"
+             "  --self-test          run the numerical self-test on the console, without a\n"
+             "                       window; exit status 0 when every check passes, else 1\n"
+             "  -h, --help           print this text and exit\n"
+             "  --version            print the version and exit\n"
+             "\n") +
+         std::string(cli::qt_options_text());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (project_version::asks_for_version(argc, argv)) {
-    project_version::print_version(std::cout, "quellis");
-    return 0;
-  }
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--self-test") {
-      const int status = quellis::run_self_test(std::cout, std::cerr);
-      // A report that never reached its reader is a failure, not a pass.
-      std::cout.flush();
-      if (!std::cout || std::fflush(stdout) != 0) {
-        std::cerr << "quellis: the self-test report could not be written to standard output.\n";
-        return 1;
-      }
-      return status;
-    }
+  const cli::CommandLine line = cli::read_command_line(argc, argv, {"--self-test"});
+  if (line.request != cli::Request::run) return cli::answer(line, "quellis", usage());
+  if (line.has("--self-test")) {
+    const int status = quellis::run_self_test(std::cout, std::cerr);
+    // A report that never reached its reader is a failure, not a pass.
+    const int written = cli::finish_output("quellis", "self-test report");
+    return written != 0 ? written : status;
   }
   return quellis::start_gui(argc, argv);
 }

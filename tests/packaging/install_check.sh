@@ -14,6 +14,7 @@ expected=(
   usr/bin/orvanta usr/bin/quellis usr/bin/wingdiv
   usr/share/quellis/logo.png usr/share/quellis/Divergence_Intro.txt
   usr/share/doc/orvanta/copyright
+  usr/share/man/man1/orvanta.1.gz usr/share/man/man1/quellis.1.gz
 )
 for app in "${apps[@]}"; do
   expected+=(usr/share/applications/$app.desktop
@@ -34,6 +35,11 @@ check_install() {
   grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/${apps[0]}.metainfo.xml" ||
     fail "the metainfo does not name release $version"
   [ "$("$root/usr/bin/wingdiv" --version)" = "wingdiv $version" ] || fail "installed wingdiv --version"
+  for program in orvanta quellis; do
+    # The installed manual page is the one in the source, compressed.
+    cmp -s <(gzip -dc "$root/usr/share/man/man1/$program.1.gz") "$(dirname "$0")/../../packaging/man/$program.1" ||
+      fail "the installed manual page of $program differs from the source"
+  done
   "$root/usr/bin/quellis" --self-test >"$work/self_test.txt" || fail "installed quellis --self-test"
   # The installed program finds its intro text where it looks: ../share/quellis from bin.
   cmp -s "$root/usr/bin/../share/quellis/Divergence_Intro.txt" "$(dirname "$0")/../../quellis/data/Divergence_Intro.txt" ||

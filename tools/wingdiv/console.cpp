@@ -1,7 +1,6 @@
 #include "tools/wingdiv/console.h"
 
-#include <cstdio>
-#include <iostream>
+#include "common/cli/console_output.h"
 
 namespace wingdiv {
 namespace {
@@ -40,14 +39,6 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
-int write_output(const std::string& text) {
-  std::cout << text;
-  std::cout.flush();
-  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::cerr << "wingdiv: the output could not be written to standard output.\n";
-    return 1;
-  }
-  return 0;
-}
+int write_output(const std::string& text) { return cli::write_output("wingdiv", text); }
 
 }  // namespace wingdiv

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <vector>
 
 #include "common/version/project_version.h"
 
@@ -14,24 +13,6 @@ TEST(ProjectVersion, IsTheReleasedOne) {
   EXPECT_EQ(project_version::full, "1.10.0");
   EXPECT_EQ(project_version::major, 1);
   EXPECT_EQ(project_version::minor, 10);
-}
-
-TEST(VersionOption, FoundAnywhereAfterTheProgramName) {
-  struct Case {
-    std::vector<const char*> argv;
-    bool asks;
-  };
-  const std::vector<Case> cases = {
-      {{"quellis"}, false},
-      {{"quellis", "--version"}, true},
-      {{"quellis", "--self-test", "--version"}, true},
-      {{"quellis", "--versions"}, false},
-      {{"--version"}, false},  // the program name itself is not an option
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(project_version::asks_for_version(static_cast<int>(c.argv.size()), c.argv.data()), c.asks)
-        << c.argv.size();
-  }
 }
 
 TEST(VersionOption, PrintsProgramAndVersionOnOneLine) {

@@ -1,7 +1,7 @@
 # Runs "quellis <arg> --self-test" and checks the exit status and the eight
-# lines on standard output. The switch is put after another argument on
-# purpose: it is found anywhere in the list.
-execute_process(COMMAND ${QUELLIS_EXE} --some-other-argument --self-test
+# lines on standard output. The switch is put after another (plain) argument
+# on purpose: it is found anywhere in the list.
+execute_process(COMMAND ${QUELLIS_EXE} other-argument --self-test
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quellis --self-test ended with status ${status}\n${out}\n${err}")
