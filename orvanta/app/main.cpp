@@ -1,7 +1,8 @@
 // Orvanta: estimates the static aeroelastic divergence speed of a tapered wing.
+#include <string>
+
 #include <QApplication>
 #include <QWidget>
-#include <string>
 
 #include "common/cli/command_line.h"
 #include "orvanta/app/dashboard_gui.h"
