@@ -1,0 +1,29 @@
+#pragma once
+// Usual ranges of the quantities: a value outside still computes, but earns
+// a warning, since it is more often a slip of unit or exponent than a wing.
+#include <optional>
+#include <string>
+
+#include "common/units/key_unit.h"
+
+namespace units::usual {
+
+inline constexpr UsualRange wall_thickness{1e-4, 0.05};      // m
+inline constexpr UsualRange span_or_chord{0.01, 200.0};      // m
+inline constexpr UsualRange shear_modulus{1e9, 1e12};        // Pa
+inline constexpr UsualRange air_density{0.01, 2.0};          // kg/m3
+inline constexpr UsualRange material_density{100.0, 25000.0};  // kg/m3
+
+}  // namespace units::usual
+
+namespace units {
+
+// The usual range in the key's base unit (GPa for a modulus held in GPa).
+std::optional<UsualRange> usual_range_in_base_unit(const KeyUnit& key_unit);
+
+// "G = 27.69 Pa is outside the usual range 1e9 … 1e12 Pa", for a value (in the
+// key's base unit) below or above the key's usual range; none inside it, at
+// its ends, for a key without a range, and for not-a-number.
+std::optional<std::string> plausibility_warning(const KeyUnit& key_unit, double value);
+
+}  // namespace units

@@ -1,0 +1,59 @@
+// A value outside its quantity's usual range still computes, with a warning.
+// The ranges: wall thickness 1e-4 to 0.05 m, shear modulus 1e9 to 1e12 Pa,
+// air density 0.01 to 2 kg/m3. The ends themselves are usual.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "common/units/usual_range.h"
+
+namespace {
+
+using units::Dimension;
+using units::KeyUnit;
+
+const KeyUnit thickness{"t1", Dimension::Length, "m", units::usual::wall_thickness};
+const KeyUnit modulus_pa{"G", Dimension::Pressure, "Pa", units::usual::shear_modulus};
+const KeyUnit modulus_gpa{"G_GPa", Dimension::Pressure, "GPa", units::usual::shear_modulus};
+const KeyUnit air{"rho", Dimension::Density, "kg/m3", units::usual::air_density};
+const KeyUnit plain{"eta", Dimension::Number, ""};
+
+struct Case {
+  const KeyUnit& key;
+  double value;
+  const char* warning;  // empty: no warning
+};
+
+TEST(PlausibilityWarning, NamesTheKeyTheValueAndTheRangeOnlyBeyondTheEnds) {
+  const Case cases[] = {
+      {modulus_pa, 27.69, "G = 27.69 Pa is outside the usual range 1e9 … 1e12 Pa"},
+      {modulus_pa, 2.769e10, ""},
+      {modulus_pa, 1e9, ""},
+      {modulus_pa, 999999999.0, "G = 999999999 Pa is outside the usual range 1e9 … 1e12 Pa"},
+      {modulus_pa, 1e12, ""},
+      {modulus_pa, 1.0000001e12, "G = 1.0000001e12 Pa is outside the usual range 1e9 … 1e12 Pa"},
+      // the same quantity held in GPa: range and value in GPa
+      {modulus_gpa, 1.0, ""},
+      {modulus_gpa, 1000.0, ""},
+      {modulus_gpa, 27.69e9, "G_GPa = 2.769e10 GPa is outside the usual range 1 … 1000 GPa"},
+      {modulus_gpa, 0.99, "G_GPa = 0.99 GPa is outside the usual range 1 … 1000 GPa"},
+      {thickness, 0.05, ""},
+      {thickness, 0.0501, "t1 = 0.0501 m is outside the usual range 1e-4 … 0.05 m"},
+      {thickness, 1e-4, ""},
+      {thickness, 9.9e-5, "t1 = 9.9e-5 m is outside the usual range 1e-4 … 0.05 m"},
+      {thickness, 1.0, "t1 = 1 m is outside the usual range 1e-4 … 0.05 m"},
+      {air, 2.0, ""},
+      {air, 2.01, "rho = 2.01 kg/m3 is outside the usual range 0.01 … 2 kg/m3"},
+      {air, 1225.0, "rho = 1225 kg/m3 is outside the usual range 0.01 … 2 kg/m3"},
+      {air, 0.0099, "rho = 0.0099 kg/m3 is outside the usual range 0.01 … 2 kg/m3"},
+      {plain, 1e30, ""},  // no usual range
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key.key) + " = " + std::to_string(c.value));
+    const std::optional<std::string> warning = units::plausibility_warning(c.key, c.value);
+    EXPECT_EQ(warning.value_or(""), c.warning);
+  }
+}
+
+}  // namespace
