@@ -55,6 +55,12 @@ std::string shifted(std::string_view number, int shift) {
   return std::string(mantissa) + "e" + std::to_string(exponent + shift);
 }
 
+std::string quote(std::string_view text) {
+  std::string quoted(1, '\'');
+  quoted.append(text).push_back('\'');
+  return quoted;
+}
+
 UnitText failure(const KeyUnit& key_unit, std::string message) {
   return {{}, std::string(key_unit.key) + ": " + message};
 }
@@ -75,9 +81,9 @@ UnitText to_base_unit_text(const KeyUnit& key_unit, std::string_view typed) {
   const bool has_number = !number.empty() && numtext::parse_number(number).has_value();
   if (!has_number) {
     if (!unit) return {unchanged, {}};
-    return failure(key_unit, "no number before '" + std::string(symbol) + "'");
+    return failure(key_unit, "no number before " + quote(symbol));
   }
-  const std::string quoted = "'" + std::string(symbol) + "'";
+  const std::string quoted = quote(symbol);
   if (key_unit.dimension == Dimension::Number) {
     return failure(key_unit, quoted + " given, but " + std::string(key_unit.key) + " is a plain number and takes no unit");
   }
@@ -94,7 +100,7 @@ UnitText to_base_unit_text(const KeyUnit& key_unit, std::string_view typed) {
   // Base units are decimal units (divisor 1); only the typed unit may be km/h.
   const std::optional<Unit> base = find_unit(key_unit.base_unit);
   if (!base || base->dimension != key_unit.dimension || base->divisor != 1.0) {
-    return failure(key_unit, "the field's unit '" + std::string(key_unit.base_unit) + "' cannot take " + quoted);
+    return failure(key_unit, "the field's unit " + quote(key_unit.base_unit) + " cannot take " + quoted);
   }
   const std::string decimal = shifted(number, unit->decimal_exponent - base->decimal_exponent);
   if (decimal.empty()) return failure(key_unit, "no number before " + quoted);
