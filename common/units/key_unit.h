@@ -28,4 +28,8 @@ inline const KeyUnit* find_key_unit(const std::vector<KeyUnit>& table, std::stri
   return found == table.end() ? nullptr : &*found;
 }
 
+// A plain number has no unit; any other key's unit is a known unit of its
+// dimension. Each model's table is checked with it.
+bool has_consistent_unit(const KeyUnit& key_unit);
+
 }  // namespace units

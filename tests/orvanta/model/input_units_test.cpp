@@ -21,13 +21,7 @@ TEST(InputUnits, EveryTypedNumberKeyOfEveryModelHasADimensionAndAKnownFieldUnit)
         continue;
       }
       ASSERT_NE(unit, nullptr);
-      if (unit->dimension == units::Dimension::Number) {
-        EXPECT_TRUE(unit->base_unit.empty());
-      } else {
-        const auto base = units::find_unit(unit->base_unit);
-        ASSERT_TRUE(base.has_value()) << unit->base_unit;
-        EXPECT_EQ(base->dimension, unit->dimension);
-      }
+      EXPECT_TRUE(units::has_consistent_unit(*unit)) << unit->base_unit;
     }
   }
 }

@@ -13,13 +13,7 @@ TEST(ParameterUnits, EveryEntryFieldHasADimensionAndAKnownFieldUnit) {
     SCOPED_TRACE(field.key);
     const units::KeyUnit* unit = find_parameter_unit(field.key);
     ASSERT_NE(unit, nullptr);
-    if (unit->dimension == units::Dimension::Number) {
-      EXPECT_TRUE(unit->base_unit.empty());
-    } else {
-      const auto base = units::find_unit(unit->base_unit);
-      ASSERT_TRUE(base.has_value()) << unit->base_unit;
-      EXPECT_EQ(base->dimension, unit->dimension);
-    }
+    EXPECT_TRUE(units::has_consistent_unit(*unit)) << unit->base_unit;
   }
 }
 
