@@ -1,18 +1,10 @@
 #include "orvanta/reports/documents/current_view_files.h"
 
-#include "common/files/file_writer.h"
 #include "orvanta/presentation/report_text.h"
 #include "orvanta/reports/documents/pdf_report_writer.h"
+#include "orvanta/reports/documents/report_file.h"
 
 namespace orvanta {
-namespace {
-
-std::optional<QString> write_bytes(const QString& path, const QByteArray& bytes) {
-  if (const auto failed = files::write_file(path, bytes)) return files::describe(*failed, files::Language::Serbian);
-  return std::nullopt;
-}
-
-}  // namespace
 
 QByteArray current_view_txt(std::string_view report_text, const QDateTime& time) {
   return QByteArray::fromStdString(txt_report_content(report_text, time));
@@ -28,13 +20,13 @@ std::optional<QString> render_current_view_pdf(CurrentView view, const FontLooku
 
 std::optional<QString> write_current_view_txt(const QString& path, std::string_view report_text,
                                               const QDateTime& time) {
-  return write_bytes(path, current_view_txt(report_text, time));
+  return save_report(path, current_view_txt(report_text, time));
 }
 
 std::optional<QString> write_current_view_pdf(const QString& path, CurrentView view, const FontLookup& fonts) {
   QByteArray pdf;
   if (auto failure = render_current_view_pdf(std::move(view), fonts, pdf)) return failure;
-  return write_bytes(path, pdf);
+  return save_report(path, pdf);
 }
 
 }  // namespace orvanta

@@ -1,8 +1,8 @@
 #include "orvanta/reports/documents/detailed_report_files.h"
 
-#include "common/files/file_writer.h"
 #include "orvanta/presentation/detailed_report.h"
 #include "orvanta/reports/documents/pdf_report_writer.h"
+#include "orvanta/reports/documents/report_file.h"
 #include "orvanta/reports/documents/sketch_text_measure.h"
 
 namespace orvanta {
@@ -16,10 +16,7 @@ QByteArray detailed_report_pdf(const TorsionBoxResults& results, const PdfFonts&
 
 std::optional<QString> write_detailed_report_pdf(const QString& path, const TorsionBoxResults& results,
                                                  const PdfFonts& fonts, const std::string& timestamp) {
-  if (const auto failed = files::write_file(path, detailed_report_pdf(results, fonts, timestamp))) {
-    return files::describe(*failed, files::Language::Serbian);
-  }
-  return std::nullopt;
+  return save_report(path, detailed_report_pdf(results, fonts, timestamp));
 }
 
 }  // namespace orvanta

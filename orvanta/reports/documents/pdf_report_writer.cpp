@@ -13,8 +13,8 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-#include "common/files/file_writer.h"
 #include "orvanta/drawing/sketch_painter.h"
+#include "orvanta/reports/documents/report_file.h"
 #include "orvanta/reports/documents/report_page_breaks.h"
 #include "orvanta/reports/documents/report_text_document.h"
 #include "orvanta/reports/documents/report_time.h"
@@ -105,10 +105,7 @@ QByteArray render_pdf_report(const ReportDocument& document, const PdfFonts& fon
 }
 
 std::optional<QString> write_pdf_report(const ReportDocument& document, const PdfFonts& fonts, const QString& path) {
-  if (const auto failed = files::write_file(path, render_pdf_report(document, fonts))) {
-    return files::describe(*failed, files::Language::Serbian);
-  }
-  return std::nullopt;
+  return save_report(path, render_pdf_report(document, fonts));
 }
 
 }  // namespace orvanta
