@@ -17,6 +17,9 @@ void run_curve(benchmark::State& state, quellis::WingParameters p, double V_max)
 
 void BM_TipTwistCurveReferenceWing(benchmark::State& state) { run_curve(state, {}, 100.0); }
 
+// The reference wing up to 300 m/s, through its divergence pole.
+void BM_TipTwistCurveReferenceWingThroughThePole(benchmark::State& state) { run_curve(state, {}, 300.0); }
+
 void BM_TipTwistCurveSixFunctionsThroughThePole(benchmark::State& state) {
   quellis::WingParameters p;
   p.M = 6;
@@ -26,6 +29,10 @@ void BM_TipTwistCurveSixFunctionsThroughThePole(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TipTwistCurveReferenceWing)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TipTwistCurveReferenceWingThroughThePole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TipTwistCurveSixFunctionsThroughThePole)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

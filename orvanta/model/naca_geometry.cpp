@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace orvanta {
 namespace {
@@ -68,12 +69,32 @@ Naca5Camber naca5_camber(std::string_view key) {
   return {0.2025, 15.957};
 }
 
+std::vector<double> compute_cosine_spacing(int n) {
+  std::vector<double> x(static_cast<std::size_t>(std::max(n, 0)));
+  if (n == 1) x[0] = 0.0;
+  for (int i = 0; n > 1 && i < n; ++i) {
+    x[static_cast<std::size_t>(i)] = (1.0 - std::cos(std::numbers::pi * i / (n - 1))) / 2.0;
+  }
+  return x;
+}
+
+// The stations of the two contours the models use are computed once.
+const std::vector<double>& stations_for(int n) {
+  static const std::vector<double> profile = compute_cosine_spacing(profile_stations);
+  static const std::vector<double> full_contour = compute_cosine_spacing(full_contour_stations);
+  if (n == profile_stations) return profile;
+  if (n == full_contour_stations) return full_contour;
+  thread_local std::vector<double> other;
+  other = compute_cosine_spacing(n);
+  return other;
+}
+
 template <class Camber>
 Surfaces build_surfaces(const Camber& camber, double t, int n) {
   Surfaces s;
   s.upper.reserve(static_cast<std::size_t>(n));
   s.lower.reserve(static_cast<std::size_t>(n));
-  for (double x : cosine_spacing(n)) {
+  for (double x : stations_for(n)) {
     const double yt = naca_thickness(x, t);
     const CamberPoint c = camber.at(x);
     // sin and cos of atan(slope), without the trigonometric calls.
@@ -85,7 +106,28 @@ Surfaces build_surfaces(const Camber& camber, double t, int n) {
   return s;
 }
 
-double distance(const Point& a, const Point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+// At unit chord nothing can overflow, so the plain root (hypot is several times slower).
+double distance(const Point& a, const Point& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// y at xq from b, the first point with x >= xq, as interp_y_sorted states it.
+double interpolate_before(const Surface& sorted_points, Surface::const_iterator b, double xq) {
+  if (sorted_points.empty()) return 0.0;
+  if (xq <= sorted_points.front().x) return sorted_points.front().y;
+  if (xq >= sorted_points.back().x) return sorted_points.back().y;
+  const Point& pb = *b;
+  const Point& pa = *(b - 1);
+  if (std::abs(pb.x - pa.x) < 1e-12) return (pa.y + pb.y) / 2.0;
+  return pa.y + (xq - pa.x) / (pb.x - pa.x) * (pb.y - pa.y);
+}
+
+Surface::const_iterator first_not_before(const Surface& sorted_points, double xq) {
+  return std::lower_bound(sorted_points.begin(), sorted_points.end(), xq,
+                          [](const Point& p, double x) { return p.x < x; });
+}
 
 void extend_y_range(const Surface& points, double& lowest, double& highest) {
   for (const Point& p : points) {
@@ -101,33 +143,69 @@ double height_of(const Surface& a, const Surface& b) {
   return highest - lowest;
 }
 
-// Upper points forward, then lower points backward: the closed contour.
-Surface closed_contour(const Surface& upper, const Surface& lower) {
-  Surface polygon(upper);
-  polygon.insert(polygon.end(), lower.rbegin(), lower.rend());
-  return polygon;
+// Shoelace area of the closed contour, visited as closed_contour orders it
+// (upper forward, lower backward), without building it.
+double contour_area(const Surface& upper, const Surface& lower) {
+  if (upper.empty() && lower.empty()) return 0.0;
+  double twice_area = 0.0;
+  const auto add_edge = [&twice_area](const Point& a, const Point& b) { twice_area += a.x * b.y - b.x * a.y; };
+  for (std::size_t i = 1; i < upper.size(); ++i) add_edge(upper[i - 1], upper[i]);
+  if (!upper.empty() && !lower.empty()) add_edge(upper.back(), lower.back());
+  for (std::size_t i = lower.size(); i-- > 1;) add_edge(lower[i], lower[i - 1]);
+  const Point& first = upper.empty() ? lower.back() : upper.front();
+  const Point& last = lower.empty() ? upper.back() : lower.front();
+  add_edge(last, first);
+  return std::abs(twice_area) / 2.0;
 }
 
+// The whole contour of one designation with its surfaces ordered by x, built
+// once and kept while the same profile is asked for again (a study varies the
+// walls, not the profile).
+struct FullContour {
+  std::string family;
+  std::string code;
+  Surfaces surfaces;
+  Surface upper_by_x;
+  Surface lower_by_x;
+};
+
+const FullContour& full_contour(std::string_view family, std::string_view code) {
+  thread_local FullContour contour;
+  thread_local bool built = false;
+  if (!built || contour.family != family || contour.code != code) {
+    built = false;
+    contour.family = family;
+    contour.code = code;
+    contour.surfaces = naca_coordinates(family, code, full_contour_stations);
+    contour.upper_by_x = sorted_by_x(contour.surfaces.upper);
+    contour.lower_by_x = sorted_by_x(contour.surfaces.lower);
+    built = true;
+  }
+  return contour;
+}
+
+// The stations ascend, so the bracket of each is found by walking on from the last.
 Surface sample_skin(const Surface& sorted_surface, double x1, double x2) {
   Surface skin;
   skin.reserve(cell_stations);
+  auto b = sorted_surface.begin();
+  double previous = -INFINITY;
   for (int j = 0; j < cell_stations; ++j) {
     const double x = x1 + (x2 - x1) * j / (cell_stations - 1);
-    skin.push_back({x, interp_y_sorted(sorted_surface, x)});
+    if (x < previous) {
+      b = first_not_before(sorted_surface, x);
+    } else {
+      while (b != sorted_surface.end() && b->x < x) ++b;
+    }
+    previous = x;
+    skin.push_back({x, interpolate_before(sorted_surface, b, x)});
   }
   return skin;
 }
 
 }  // namespace
 
-std::vector<double> cosine_spacing(int n) {
-  std::vector<double> x(static_cast<std::size_t>(std::max(n, 0)));
-  if (n == 1) x[0] = 0.0;
-  for (int i = 0; n > 1 && i < n; ++i) {
-    x[static_cast<std::size_t>(i)] = (1.0 - std::cos(std::numbers::pi * i / (n - 1))) / 2.0;
-  }
-  return x;
-}
+std::vector<double> cosine_spacing(int n) { return stations_for(n); }
 
 double naca_thickness(double x, double t) {
   return 5 * t *
@@ -177,7 +255,7 @@ ProfileGeometry profile_geometry(std::string_view family, std::string_view code)
   g.L_lower = polyline_length(s.lower);
   g.L_le = distance(s.upper.front(), s.lower.front());
   g.L_te = distance(s.upper.back(), s.lower.back());
-  g.Abar = shoelace_area(closed_contour(s.upper, s.lower));
+  g.Abar = contour_area(s.upper, s.lower);
   g.h_rel = height_of(s.upper, s.lower);
   g.upper = std::move(s.upper);
   g.lower = std::move(s.lower);
@@ -191,35 +269,35 @@ Surface sorted_by_x(const Surface& points) {
 }
 
 double interp_y_sorted(const Surface& sorted_points, double xq) {
-  if (sorted_points.empty()) return 0.0;
-  if (xq <= sorted_points.front().x) return sorted_points.front().y;
-  if (xq >= sorted_points.back().x) return sorted_points.back().y;
-  // First point with x >= xq closes the first bracketing pair.
-  const auto b = std::lower_bound(sorted_points.begin(), sorted_points.end(), xq,
-                                  [](const Point& p, double x) { return p.x < x; });
-  const Point& pb = *b;
-  const Point& pa = *(b - 1);
-  if (std::abs(pb.x - pa.x) < 1e-12) return (pa.y + pb.y) / 2.0;
-  return pa.y + (xq - pa.x) / (pb.x - pa.x) * (pb.y - pa.y);
+  // The first point with x >= xq closes the first bracketing pair.
+  return interpolate_before(sorted_points, first_not_before(sorted_points, xq), xq);
 }
 
 double interp_y(const Surface& points, double xq) { return interp_y_sorted(sorted_by_x(points), xq); }
 
+Surface closed_contour(const Surface& upper, const Surface& lower) {
+  Surface polygon;
+  polygon.reserve(upper.size() + lower.size());
+  polygon.insert(polygon.end(), upper.begin(), upper.end());
+  polygon.insert(polygon.end(), lower.rbegin(), lower.rend());
+  return polygon;
+}
+
 SegmentGeometry segment_profile_geometry(std::string_view family, std::string_view code, double x1, double x2) {
-  Surfaces full = naca_coordinates(family, code, full_contour_stations);
+  const FullContour& full = full_contour(family, code);
   SegmentGeometry g;
   g.x_front = x1;
   g.x_rear = x2;
-  g.upper = sample_skin(sorted_by_x(full.upper), x1, x2);
-  g.lower = sample_skin(sorted_by_x(full.lower), x1, x2);
+  g.upper = sample_skin(full.upper_by_x, x1, x2);
+  g.lower = sample_skin(full.lower_by_x, x1, x2);
   g.L_upper = polyline_length(g.upper);
   g.L_lower = polyline_length(g.lower);
   g.h_front = std::abs(g.upper.front().y - g.lower.front().y);
   g.h_rear = std::abs(g.upper.back().y - g.lower.back().y);
-  g.Abar = shoelace_area(closed_contour(g.upper, g.lower));
+  g.Abar = contour_area(g.upper, g.lower);
   g.h_rel = height_of(g.upper, g.lower);
-  g.upper_full = std::move(full.upper);
-  g.lower_full = std::move(full.lower);
+  g.upper_full = full.surfaces.upper;
+  g.lower_full = full.surfaces.lower;
   return g;
 }
 

@@ -66,6 +66,8 @@ Surfaces naca5_coordinates(std::string_view code, int n = profile_stations);
 Surfaces naca_coordinates(std::string_view family, std::string_view code, int n);
 
 double polyline_length(const Surface& points);
+// Upper points forward, then lower points backward: the closed contour.
+Surface closed_contour(const Surface& upper, const Surface& lower);
 double shoelace_area(const Surface& polygon);
 
 ProfileGeometry profile_geometry(std::string_view family, std::string_view code);

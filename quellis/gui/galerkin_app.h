@@ -7,17 +7,17 @@
 #include <vector>
 
 #include <QColor>
+#include <QLabel>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
-
-#include <qcustomplot.h>
 
 #include "quellis/gui/twist_grid.h"
 #include "quellis/solver/parameter_fields.h"
 
 class QCPAxisRect;
 
+class QCPTextElement;
 class QCustomPlot;
 class QLabel;
 class QLineEdit;

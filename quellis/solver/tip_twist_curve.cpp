@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
 #include "quellis/solver/parameter_fields.h"
+#include "quellis/solver/tip_twist_modes.h"
 #include "quellis/solver/twist_distribution.h"
 
 namespace quellis {
@@ -37,7 +39,11 @@ bool next_to_pole(const std::vector<double>& poles, double speed) {
                      [&](double p) { return std::abs(speed - p) <= std::max(1e-9, 0.0005 * p); });
 }
 
-double tip_twist_at(const WingParameters& p, const GalerkinMatrices& m, double speed) {
+// The modal sum where it agrees with the direct solve, else the direct solve.
+double tip_twist_at(const WingParameters& p, const GalerkinMatrices& m, const TipTwistModes& modes, double speed) {
+  if (std::isfinite(speed) && speed >= 0.0) {
+    if (const std::optional<double> fast = modes.tip_twist(0.5 * p.rho * speed * speed)) return *fast;
+  }
   try {
     return twist_distribution(p, m, speed, 2).twist.back();
   } catch (const InputError&) {
@@ -65,6 +71,7 @@ TipTwistCurve tip_twist_curve(const WingParameters& p, const GalerkinMatrices& m
   TipTwistCurve curve;
   curve.poles = pole_speeds(p, m, V_max);
   const std::vector<double> grid = speed_grid(V_max, curve.poles);
+  const TipTwistModes modes(m);
   curve.speeds.reserve(grid.size() + curve.poles.size());
   curve.tip_twist.reserve(grid.size() + curve.poles.size());
   for (std::size_t i = 0; i < grid.size(); ++i) {
@@ -74,7 +81,7 @@ TipTwistCurve tip_twist_curve(const WingParameters& p, const GalerkinMatrices& m
       curve.tip_twist.push_back(nan);
     }
     curve.speeds.push_back(speed);
-    curve.tip_twist.push_back(next_to_pole(curve.poles, speed) ? nan : tip_twist_at(p, m, speed));
+    curve.tip_twist.push_back(next_to_pole(curve.poles, speed) ? nan : tip_twist_at(p, m, modes, speed));
   }
   return curve;
 }

@@ -15,7 +15,7 @@ namespace {
 
 using GalerkinRun = wingdiv_test::WingdivRun;
 
-GalerkinRun run_galerkin(const std::vector<std::string>& args) { return wingdiv_test::run_wingdiv("galerkin", args); }
+using wingdiv_test::run_galerkin;
 
 constexpr std::array<double, 6> documented_speeds{218.825964, 208.705951, 208.542045,
                                                   208.541745, 208.541742, 208.541742};

@@ -8,16 +8,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/text_search.h"
 #include "tests/tools/wingdiv_run.h"
 
 namespace {
 
-bool starts_with(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test_support::contains;
+using test_support::starts_with;
 
 using GalerkinRun = wingdiv_test::WingdivRun;
 
-GalerkinRun run_galerkin(const std::vector<std::string>& args) { return wingdiv_test::run_wingdiv("galerkin", args); }
+using wingdiv_test::run_galerkin;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

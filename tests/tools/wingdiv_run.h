@@ -19,4 +19,7 @@ enum class Output { Captured, DeviceFull, Closed };
 WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string>& args,
                        Output output = Output::Captured, const std::string& input = {});
 
+// `wingdiv galerkin ARGS...`
+inline WingdivRun run_galerkin(const std::vector<std::string>& args) { return run_wingdiv("galerkin", args); }
+
 }  // namespace wingdiv_test

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "tools/wingdiv/quoted.h"
+#include "tools/wingdiv/single_quoted.h"
 
 #ifdef WINGDIV_WITH_FILE_WRITER
 #include "common/files/file_writer.h"
@@ -42,11 +42,11 @@ std::string case_text(const std::string& path, const std::string& name) {
 CaseSource read_case(const std::string& path, std::string_view program, std::string_view model) {
   const std::string name = path == "-" ? "standard input" : path;
   try {
-    casefile::CaseFile file = casefile::read_case_file(case_text(path, quoted(name)));
+    casefile::CaseFile file = casefile::read_case_file(case_text(path, single_quoted(name)));
     casefile::require_case_of(file, program, model);
     return {std::move(file), name};
   } catch (const casefile::CaseFileError& error) {
-    throw ValueProblem("case file " + quoted(name) + ": " + error.what());
+    throw ValueProblem("case file " + single_quoted(name) + ": " + error.what());
   }
 }
 
@@ -59,7 +59,7 @@ void save_case(const std::string& path, const casefile::CaseFile& file) {
   }
 #else
   (void)file;
-  throw ValueProblem("case file " + quoted(path) + " not written: this build of wingdiv writes no files");
+  throw ValueProblem("case file " + single_quoted(path) + " not written: this build of wingdiv writes no files");
 #endif
 }
 

@@ -7,7 +7,7 @@
 #include "common/units/unit_text.h"
 #include "common/units/usual_range.h"
 #include "orvanta/model/aircraft_classes.h"
-#include "tools/wingdiv/quoted.h"
+#include "tools/wingdiv/single_quoted.h"
 
 namespace wingdiv {
 namespace {
@@ -22,7 +22,7 @@ std::string class_list() {
 
 void require_known_class(const InputKey& key, std::string_view typed) {
   if (orvanta::find_class_correction(typed)) return;
-  throw ValueProblem(key.key + ": unknown class " + quoted(typed) + "; the classes are " + class_list());
+  throw ValueProblem(key.key + ": unknown class " + single_quoted(typed) + "; the classes are " + class_list());
 }
 
 // The number as typed in the key's unit, checked.
@@ -30,8 +30,8 @@ std::string number_in_key_unit(const InputKey& key, std::string_view typed) {
   const units::UnitText converted = units::to_base_unit_text(*key.unit, typed);
   if (!converted.ok()) throw ValueProblem(converted.error);
   const auto value = numtext::parse_number(converted.text, /*allow_nonfinite=*/true);
-  if (!value) throw ValueProblem(key.key + ": " + quoted(typed) + " is not a number");
-  if (!std::isfinite(*value)) throw ValueProblem(key.key + ": " + quoted(typed) + " is not a finite number");
+  if (!value) throw ValueProblem(key.key + ": " + single_quoted(typed) + " is not a number");
+  if (!std::isfinite(*value)) throw ValueProblem(key.key + ": " + single_quoted(typed) + " is not a finite number");
   return converted.text;
 }
 
@@ -52,13 +52,14 @@ void add_case_inputs(CollectedInputs& collected, const std::vector<InputKey>& ke
     if (std::find(window_only.begin(), window_only.end(), name) != window_only.end()) continue;
     const InputKey* key = find_key(keys, name);
     if (!key) {
-      collected.warnings.push_back("case file " + quoted(source.name) + ": unknown key " + quoted(name) + " ignored");
+      collected.warnings.push_back("case file " + single_quoted(source.name) + ": unknown key " + single_quoted(name) +
+                                   " ignored");
       continue;
     }
     try {
       add_field(collected, *key, text);
     } catch (const ValueProblem& problem) {
-      throw ValueProblem("case file " + quoted(source.name) + ": " + problem.what());
+      throw ValueProblem("case file " + single_quoted(source.name) + ": " + problem.what());
     }
   }
 }
@@ -78,7 +79,7 @@ void require_once(const std::vector<Assignment>& assignments, const std::vector<
 
 Assignment split_assignment(const std::string& argument) {
   const auto eq = argument.find('=');
-  if (eq == std::string::npos || eq == 0) throw UsageProblem("malformed argument " + quoted(argument));
+  if (eq == std::string::npos || eq == 0) throw UsageProblem("malformed argument " + single_quoted(argument));
   return {argument.substr(0, eq), argument.substr(eq + 1)};
 }
 
@@ -104,7 +105,7 @@ CollectedInputs collect_inputs(const std::vector<InputKey>& keys, const std::opt
                                const std::vector<Assignment>& assignments,
                                const std::vector<std::string>& window_only) {
   for (const Assignment& a : assignments) {
-    if (!find_key(keys, a.key)) throw UsageProblem("unknown key " + quoted(a.key));
+    if (!find_key(keys, a.key)) throw UsageProblem("unknown key " + single_quoted(a.key));
   }
   require_once(assignments, keys);
   CollectedInputs collected;

@@ -30,7 +30,7 @@ void add_dimensions(Sketch& sketch, const FullNacaResults& r, const NacaSectionM
 }  // namespace
 
 NacaSectionMapping full_naca_section_mapping(const FullNacaResults& r) {
-  return naca_section_mapping(naca_closed_contour(r.geom.upper, r.geom.lower), 335, 185, 777, 250);
+  return naca_section_mapping(closed_contour(r.geom.upper, r.geom.lower), 335, 185, 777, 250);
 }
 
 drawing::Sketch full_naca_sketch(const FullNacaResults& r) {
@@ -46,7 +46,7 @@ drawing::Sketch full_naca_sketch(const FullNacaResults& r) {
                          "Puni poprečni presek - NACA " + code + " (stvarna razmera)");
   const NacaSectionMapping m = full_naca_section_mapping(r);
   drawing::PolygonShape contour;
-  contour.points = naca_mapped(m, naca_closed_contour(r.geom.upper, r.geom.lower));
+  contour.points = naca_mapped(m, closed_contour(r.geom.upper, r.geom.lower));
   contour.fill = colours::royal_blue;
   contour.outline = "white";
   contour.width = 2;

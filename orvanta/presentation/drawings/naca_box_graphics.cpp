@@ -40,9 +40,8 @@ void add_spar(Sketch& sketch, const NacaSectionMapping& m, const orvanta::Point&
 
 void add_section(Sketch& sketch, const NacaBoxResults& r, const NacaSectionMapping& m) {
   const SegmentGeometry& g = r.geom;
-  add_polygon(sketch, naca_mapped(m, naca_closed_contour(g.upper_full, g.lower_full)), colours::bg,
-              colours::slate_grey);
-  add_polygon(sketch, naca_mapped(m, naca_closed_contour(g.upper, g.lower)), colours::royal_blue, "white");
+  add_polygon(sketch, naca_mapped(m, closed_contour(g.upper_full, g.lower_full)), colours::bg, colours::slate_grey);
+  add_polygon(sketch, naca_mapped(m, closed_contour(g.upper, g.lower)), colours::royal_blue, "white");
   if (!g.upper.empty() && !g.lower.empty()) {
     add_spar(sketch, m, g.upper.front(), g.lower.front(), "x1");
     add_spar(sketch, m, g.upper.back(), g.lower.back(), "x2");
@@ -55,7 +54,7 @@ void add_section(Sketch& sketch, const NacaBoxResults& r, const NacaSectionMappi
 }  // namespace
 
 NacaSectionMapping naca_box_section_mapping(const NacaBoxResults& r) {
-  return naca_section_mapping(naca_closed_contour(r.geom.upper_full, r.geom.lower_full), 345, 205, 762, 260);
+  return naca_section_mapping(closed_contour(r.geom.upper_full, r.geom.lower_full), 345, 205, 762, 260);
 }
 
 drawing::Sketch naca_box_sketch(const NacaBoxResults& r) {

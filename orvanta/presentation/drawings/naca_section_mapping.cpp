@@ -26,12 +26,6 @@ NacaSectionMapping naca_section_mapping(const Surface& points, double W, double 
   return m;
 }
 
-Surface naca_closed_contour(const Surface& upper, const Surface& lower) {
-  Surface contour = upper;
-  contour.insert(contour.end(), lower.rbegin(), lower.rend());
-  return contour;
-}
-
 std::vector<drawing::Point> naca_mapped(const NacaSectionMapping& mapping, const Surface& points) {
   std::vector<drawing::Point> out;
   out.reserve(points.size());

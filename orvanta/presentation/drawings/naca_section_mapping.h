@@ -22,9 +22,6 @@ struct NacaSectionMapping {
 // Needs at least one point.
 NacaSectionMapping naca_section_mapping(const Surface& points, double W, double H, double X, double Y);
 
-// Upper surface followed by the lower one reversed: a closed contour.
-Surface naca_closed_contour(const Surface& upper, const Surface& lower);
-
 std::vector<drawing::Point> naca_mapped(const NacaSectionMapping& mapping, const Surface& points);
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numtext/numtext.h"
+#include "orvanta/model/naca_geometry.h"
 #include "orvanta/presentation/palette.h"
 #include "orvanta/reports/content/report_text.h"
 
@@ -142,12 +143,6 @@ std::optional<Frame> add_section(Sketch& s, const SolidRectResults& r, const Fon
   rect(s, {b.x1, b.y1}, {b.x2, b.y2}, section_fill, white, 3);
   section_texts(s, "l_char=" + fixed(r.l_char, 3) + " m, h=" + fixed(h, 4) + " m", stiffness_text(r), f);
   return b;
-}
-
-std::vector<orvanta::Point> closed_contour(const Surface& upper, const Surface& lower) {
-  std::vector<orvanta::Point> contour(upper.begin(), upper.end());
-  contour.insert(contour.end(), lower.rbegin(), lower.rend());
-  return contour;
 }
 
 // The profile scaled into 350 x 210 px around (1170, 330), upper side up;

@@ -17,7 +17,7 @@
 namespace orvanta {
 namespace {
 
-using drawing::Point;
+using SketchPoint = drawing::Point;
 using drawing::PolygonShape;
 using drawing::RectShape;
 using drawing::Sketch;
@@ -64,7 +64,7 @@ TEST(CardSketches, EverySketchIsACardSizedSurfaceWithItsCaptionLast) {
 // Lowest pixel row the drawing's shapes reach, half the outline width included.
 double drawing_bottom(const Sketch& sketch) {
   double bottom = 0.0;
-  const auto reach = [&](const Point& p, double width) { bottom = std::max(bottom, p.y + width / 2.0); };
+  const auto reach = [&](const SketchPoint& p, double width) { bottom = std::max(bottom, p.y + width / 2.0); };
   for (std::size_t i = 0; i + 1 < sketch.shapes.size(); ++i) {
     std::visit(
         [&](const auto& shape) {
@@ -73,7 +73,7 @@ double drawing_bottom(const Sketch& sketch) {
             reach(shape.p1, shape.width);
             reach(shape.p2, shape.width);
           } else if constexpr (std::is_same_v<S, PolygonShape> || std::is_same_v<S, drawing::LineShape>) {
-            for (const Point& p : shape.points) reach(p, shape.width);
+            for (const SketchPoint& p : shape.points) reach(p, shape.width);
           }
         },
         sketch.shapes[i]);
@@ -128,18 +128,19 @@ TEST(CardSketches, AirfoilOutlineStartsAndEndsAtTheLeadingEdge) {
 TEST(CardSketches, AirfoilIsThickestNearAThirdOfTheChord) {
   const auto points = card_profile_polygon(80);
   const auto upper_end = points.begin() + 80;
-  const auto thickest = std::min_element(points.begin(), upper_end, [](Point a, Point b) { return a.y < b.y; });
+  const auto thickest =
+      std::min_element(points.begin(), upper_end, [](SketchPoint a, SketchPoint b) { return a.y < b.y; });
   EXPECT_NEAR(thickest->x, 78.5, 1.0);
   EXPECT_NEAR(kMidLine - thickest->y, 15.6, 0.05);
   // The lower surface mirrors it.
-  const auto lowest = std::max_element(upper_end, points.end(), [](Point a, Point b) { return a.y < b.y; });
+  const auto lowest = std::max_element(upper_end, points.end(), [](SketchPoint a, SketchPoint b) { return a.y < b.y; });
   EXPECT_NEAR(lowest->y - kMidLine, 15.6, 0.05);
 }
 
 TEST(CardSketches, TrailingEdgeStaysSlightlyOpen) {
   const auto points = card_profile_polygon(80);
-  const Point upper_te = points[79];
-  const Point lower_te = points[80];
+  const SketchPoint upper_te = points[79];
+  const SketchPoint lower_te = points[80];
   EXPECT_DOUBLE_EQ(upper_te.x, 180);
   EXPECT_DOUBLE_EQ(lower_te.x, 180);
   EXPECT_NEAR(kMidLine - upper_te.y, 0.33, 0.01);

@@ -23,7 +23,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << model_cli_name(c.kind) << " " << c.name; }
 
-constexpr const char* numeric = "Proveri da li su sve ulazne vrednosti numeričke.";
+constexpr const char* not_numeric_message = "Proveri da li su sve ulazne vrednosti numeričke.";
 constexpr const char* spar = "Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače.";
 constexpr const char* box_spar =
     "Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače Torzione kutije.";
@@ -36,11 +36,11 @@ constexpr const char* no_thickness = "NACA profil ima nultu efektivnu debljinu; 
 const std::vector<FailureCase> failure_cases = {
     // The torsion box: reading, the angle, positive values, the spars, the class,
     // the chord, the taper, the arm and the divergence relation.
-    {ModelKind::TorsionBox, "decimal_comma", {{"ls", "0,8"}}, numeric},
-    {ModelKind::TorsionBox, "empty_field", {{"G", ""}}, numeric},
-    {ModelKind::TorsionBox, "negative_span_empties_S", {{"b", "-10"}}, numeric},
-    {ModelKind::TorsionBox, "zero_root_chord_empties_S", {{"ls", "0"}, {"alpha_deg", "0"}}, numeric},
-    {ModelKind::TorsionBox, "text_tip_chord", {{"ln", "abc"}}, numeric},
+    {ModelKind::TorsionBox, "decimal_comma", {{"ls", "0,8"}}, not_numeric_message},
+    {ModelKind::TorsionBox, "empty_field", {{"G", ""}}, not_numeric_message},
+    {ModelKind::TorsionBox, "negative_span_empties_S", {{"b", "-10"}}, not_numeric_message},
+    {ModelKind::TorsionBox, "zero_root_chord_empties_S", {{"ls", "0"}, {"alpha_deg", "0"}}, not_numeric_message},
+    {ModelKind::TorsionBox, "text_tip_chord", {{"ln", "abc"}}, not_numeric_message},
     {ModelKind::TorsionBox,
      "alpha_before_positivity",
      {{"alpha_deg", "0"}, {"G", "0"}},
@@ -100,9 +100,9 @@ const std::vector<FailureCase> failure_cases = {
      "Računska greška: veličina Cthetatheta nije konačan broj (beskonačno ili NaN); proveri "
      "ulazne vrednosti."},
     // The solid rectangle.
-    {ModelKind::SolidRect, "zero_span", {{"b", "0"}}, numeric},
-    {ModelKind::SolidRect, "text_tip_chord", {{"ln", "x"}}, numeric},
-    {ModelKind::SolidRect, "decimal_comma", {{"kh", "0,12"}}, numeric},
+    {ModelKind::SolidRect, "zero_span", {{"b", "0"}}, not_numeric_message},
+    {ModelKind::SolidRect, "text_tip_chord", {{"ln", "x"}}, not_numeric_message},
+    {ModelKind::SolidRect, "decimal_comma", {{"kh", "0,12"}}, not_numeric_message},
     {ModelKind::SolidRect, "kh", {{"kh", "0"}, {"G", "0"}}, "Veličina kh mora biti pozitivna."},
     {ModelKind::SolidRect, "G", {{"G", "-1"}, {"rho_m", "0"}}, "Veličina G mora biti pozitivna."},
     {ModelKind::SolidRect, "rho_m", {{"rho_m", "0"}, {"rho", "0"}}, "Veličina rho_m mora biti pozitivna."},
@@ -140,8 +140,8 @@ const std::vector<FailureCase> failure_cases = {
      "Računska greška: veličina V_div nije konačan broj (beskonačno ili NaN); proveri ulazne "
      "vrednosti."},
     // The solid NACA airfoil: the code is checked after the taper.
-    {ModelKind::FullNaca, "negative_root_chord", {{"ls", "-0.8"}}, numeric},
-    {ModelKind::FullNaca, "text_density", {{"rho", "gust"}}, numeric},
+    {ModelKind::FullNaca, "negative_root_chord", {{"ls", "-0.8"}}, not_numeric_message},
+    {ModelKind::FullNaca, "text_density", {{"rho", "gust"}}, not_numeric_message},
     {ModelKind::FullNaca, "G", {{"G", "0"}, {"rho_m", "0"}}, "Veličina G mora biti pozitivna."},
     {ModelKind::FullNaca, "rho_m", {{"rho_m", "0"}, {"rho", "0"}}, "Veličina rho_m mora biti pozitivna."},
     {ModelKind::FullNaca, "rho", {{"rho", "0"}, {"eta", "0"}}, "Veličina rho mora biti pozitivna."},
@@ -181,8 +181,8 @@ const std::vector<FailureCase> failure_cases = {
      "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
      "(proveri C_z i geometriju preseka)."},
     // The torsion box in a NACA airfoil: its spars are checked after the taper, its code after the spars.
-    {ModelKind::NacaBox, "text_wall", {{"t2", "thin"}}, numeric},
-    {ModelKind::NacaBox, "zero_tip_chord", {{"ln", "0"}}, numeric},
+    {ModelKind::NacaBox, "text_wall", {{"t2", "thin"}}, not_numeric_message},
+    {ModelKind::NacaBox, "zero_tip_chord", {{"ln", "0"}}, not_numeric_message},
     {ModelKind::NacaBox, "G", {{"G", "0"}, {"rho_m", "0"}}, "Veličina G mora biti pozitivna."},
     {ModelKind::NacaBox, "rho_m", {{"rho_m", "0"}, {"rho", "0"}}, "Veličina rho_m mora biti pozitivna."},
     {ModelKind::NacaBox, "rho", {{"rho", "0"}, {"eta", "0"}}, "Veličina rho mora biti pozitivna."},

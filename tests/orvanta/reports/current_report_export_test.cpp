@@ -26,6 +26,7 @@
 #include "orvanta/reports/report_commands.h"
 #include "orvanta/reports/report_environment.h"
 #include "tests/orvanta/reports/pdf_probe.h"
+#include "tests/text_search.h"
 
 namespace orvanta {
 namespace {
@@ -58,7 +59,7 @@ QPushButton* dialog_button(const QString& text) {
   return nullptr;
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test_support::contains;
 
 class CurrentReport : public ::testing::Test {
  protected:

@@ -21,6 +21,7 @@
 #include "orvanta/reports/report_commands.h"
 #include "orvanta/reports/report_environment.h"
 #include "tests/orvanta/reports/pdf_probe.h"
+#include "tests/text_search.h"
 
 namespace orvanta {
 namespace {
@@ -31,7 +32,7 @@ std::string flowing_text(const QString& path) {
   return QString::fromStdString(test_support::text(path)).simplified().toStdString();
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test_support::contains;
 
 class DetailedReport : public ::testing::Test {
  protected:

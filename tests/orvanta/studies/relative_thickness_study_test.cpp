@@ -8,6 +8,7 @@
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/model/section_core.h"
 #include "orvanta/studies/relative_thickness_view.h"
+#include "tests/orvanta/studies/live_rows.h"
 
 namespace orvanta {
 namespace {
@@ -16,12 +17,7 @@ HbarPointFunction solid_points(const FieldTexts& typed = {}) {
   return solid_rect_hbar_points(read_inputs(ModelKind::SolidRect, field_texts(ModelKind::SolidRect, typed)));
 }
 
-std::string value_of(const std::vector<LiveRow>& rows, const std::string& label) {
-  for (const LiveRow& row : rows) {
-    if (row.label == label) return row.value;
-  }
-  return "(no row " + label + ")";
-}
+using test_support::value_of;
 
 TEST(RelativeThicknessStudy, SolidDefaultsGiveTheDocumentedLiveValues) {
   const StudyView view = relative_study_view(run_relative_study(solid_points(), 0.12));

@@ -8,6 +8,7 @@
 #include "orvanta/model/naca_box_model.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/studies/wall_thickness_view.h"
+#include "tests/orvanta/studies/live_rows.h"
 
 namespace orvanta {
 namespace {
@@ -18,12 +19,7 @@ Inputs torsion_box_inputs(const FieldTexts& typed = {}) {
 
 constexpr WallThicknesses one_millimetre = {0.001, 0.001, 0.001, 0.001};
 
-std::string value_of(const std::vector<LiveRow>& rows, const std::string& label) {
-  for (const LiveRow& row : rows) {
-    if (row.label == label) return row.value;
-  }
-  return "(no row " + label + ")";
-}
+using test_support::value_of;
 
 TEST(WallThicknessStudy, TorsionBoxDefaultsGiveTheDocumentedLiveValues) {
   const StudyView view = wall_study_view(run_wall_study(torsion_box_wall_points(torsion_box_inputs()), one_millimetre));

@@ -1,0 +1,179 @@
+# Precompiled headers: the heavy headers (Qt and QCustomPlot, GoogleTest, Eigen,
+# {fmt}, nlohmann/json, the standard library) are parsed once per kind of target
+# instead of once per source file. Four host targets build them; every other
+# target reuses the one of its kind. GCC uses a precompiled header only when the
+# macros it depends on are defined alike, so each kind's macros are given to its
+# users too, and -Winvalid-pch says in the build log when one is not used.
+include(${CMAKE_CURRENT_LIST_DIR}/project_targets.cmake)
+
+set(WINGDIV_PCH_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstddef> <functional> <map> <memory> <optional> <set> <sstream>
+    <stdexcept> <string> <string_view> <utility> <variant> <vector>)
+# Eigen and nlohmann/json would cost the many light files more to load than
+# the few heavy ones save.
+set(WINGDIV_PCH_PURE_HEADERS ${WINGDIV_PCH_STANDARD_HEADERS} <fmt/format.h>)
+set(WINGDIV_PCH_GTEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+# The Qt classes most files use. Not qcustomplot.h: it includes the whole of
+# QtPrintSupport, QtWidgets, QtGui and QtCore, a header twice as large that
+# would cost every file more to load than the few plotting files save.
+set(WINGDIV_PCH_QT_HEADERS
+    ${WINGDIV_PCH_PURE_HEADERS}
+    <QAction> <QApplication> <QByteArray> <QCheckBox> <QColor> <QComboBox> <QCoreApplication> <QDateTime>
+    <QDialog> <QDir> <QEvent> <QFile> <QFileInfo> <QFont> <QFontMetrics> <QFrame> <QGridLayout>
+    <QGuiApplication> <QHBoxLayout> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMainWindow> <QMenu>
+    <QMouseEvent> <QPainter> <QPlainTextEdit> <QPointer> <QPushButton> <QScreen> <QScrollArea> <QScrollBar>
+    <QSettings> <QSlider> <QString> <QStringList> <QTemporaryDir> <QVBoxLayout> <QWheelEvent> <QWidget>
+    <QWindow>)
+
+set(WINGDIV_PCH_PURE_LIBS Eigen3::Eigen fmt::fmt nlohmann_json::nlohmann_json)
+set(WINGDIV_PCH_QT_LIBS ${WINGDIV_PCH_PURE_LIBS} Qt6::Widgets Qt6::PrintSupport QCustomPlotQt6::QCustomPlotQt6)
+set(WINGDIV_PCH_PURE_DEFINITIONS FMT_SHARED)
+set(WINGDIV_PCH_QT_DEFINITIONS FMT_SHARED QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_PRINTSUPPORT_LIB
+                               $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+set(WINGDIV_PCH_GTEST_OPTIONS -DGTEST_HAS_PTHREAD=1)
+
+# A target that only builds the precompiled header of one kind. It compiles
+# position-independent code (-fPIC) as every library does; test programs that
+# reuse it compile so too, which Qt asks of its users anyway.
+function(wingdiv_pch_host name)
+  set(source ${CMAKE_BINARY_DIR}/precompiled_headers/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's own source.\n")
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+function(wingdiv_define_pch_hosts)
+  wingdiv_pch_host(wingdiv_pch_pure)
+  target_link_libraries(wingdiv_pch_pure PRIVATE ${WINGDIV_PCH_PURE_LIBS})
+  target_compile_definitions(wingdiv_pch_pure PRIVATE ${WINGDIV_PCH_PURE_DEFINITIONS})
+  target_precompile_headers(wingdiv_pch_pure PRIVATE ${WINGDIV_PCH_PURE_HEADERS})
+
+  if(TARGET GTest::gtest)
+    wingdiv_pch_host(wingdiv_pch_pure_tests)
+    target_link_libraries(wingdiv_pch_pure_tests PRIVATE ${WINGDIV_PCH_PURE_LIBS} GTest::gmock GTest::gtest)
+    target_compile_definitions(wingdiv_pch_pure_tests PRIVATE ${WINGDIV_PCH_PURE_DEFINITIONS})
+    target_precompile_headers(wingdiv_pch_pure_tests PRIVATE ${WINGDIV_PCH_PURE_HEADERS} ${WINGDIV_PCH_GTEST_HEADERS})
+  endif()
+
+  if(TARGET Qt6::Widgets)
+    wingdiv_pch_host(wingdiv_pch_qt)
+    target_link_libraries(wingdiv_pch_qt PRIVATE ${WINGDIV_PCH_QT_LIBS})
+    target_compile_definitions(wingdiv_pch_qt PRIVATE ${WINGDIV_PCH_QT_DEFINITIONS})
+    target_precompile_headers(wingdiv_pch_qt PRIVATE ${WINGDIV_PCH_QT_HEADERS})
+    if(TARGET GTest::gtest)
+      # Qt's test library defines the test's own folders per target, so it stays out.
+      wingdiv_pch_host(wingdiv_pch_qt_tests)
+      target_link_libraries(wingdiv_pch_qt_tests PRIVATE ${WINGDIV_PCH_QT_LIBS} GTest::gmock GTest::gtest)
+      target_compile_definitions(wingdiv_pch_qt_tests PRIVATE ${WINGDIV_PCH_QT_DEFINITIONS})
+      target_precompile_headers(wingdiv_pch_qt_tests PRIVATE ${WINGDIV_PCH_QT_HEADERS} ${WINGDIV_PCH_GTEST_HEADERS})
+    endif()
+  endif()
+endfunction()
+
+# TRUE in out when file includes qcustomplot.h, itself or through the project's
+# headers. QCustomPlot's inline look-ups hash enum keys (an axis rect's margin
+# groups); with Qt's headers parsed first the hash chosen differs from the
+# library's, the look-up misses and plots lose their alignment. So files that
+# see QCustomPlot keep the plain include order (and stay out of batches).
+function(wingdiv_sees_qcustomplot file out)
+  get_property(known GLOBAL PROPERTY "wingdiv_sees_qcp:${file}" SET)
+  if(known)
+    get_property(answer GLOBAL PROPERTY "wingdiv_sees_qcp:${file}")
+    set(${out} ${answer} PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY "wingdiv_sees_qcp:${file}" FALSE)
+  set(answer FALSE)
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line ${includes})
+    if(line MATCHES "qcustomplot\\.h")
+      set(answer TRUE)
+      break()
+    endif()
+    if(NOT line MATCHES "\"([^\"]+)\"")
+      continue()
+    endif()
+    set(named ${CMAKE_MATCH_1})
+    get_filename_component(here ${file} DIRECTORY)
+    foreach(candidate ${PROJECT_SOURCE_DIR}/${named} ${here}/${named})
+      if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+        wingdiv_sees_qcustomplot(${candidate} nested)
+        if(nested)
+          set(answer TRUE)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(answer)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY "wingdiv_sees_qcp:${file}" ${answer})
+  set(${out} ${answer} PARENT_SCOPE)
+endfunction()
+
+function(wingdiv_keep_qcustomplot_files_plain target)
+  wingdiv_cxx_sources(${target} sources)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  foreach(source ${sources})
+    wingdiv_sees_qcustomplot(${source} sees)
+    if(sees)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+                                                                                 SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
+# The host a target reuses, or "" for none.
+function(wingdiv_pch_host_of target out)
+  set(${out} "" PARENT_SCOPE)
+  get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY)$" OR target MATCHES "^wingdiv_pch_")
+    return()
+  endif()
+  wingdiv_cxx_sources(${target} sources)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  wingdiv_links_any(${target} uses_widgets Qt6::Widgets)
+  wingdiv_links_any(${target} uses_gtest GTest::gtest GTest::gtest_main GTest::gmock GTest::gmock_main)
+  if(uses_widgets AND uses_gtest AND TARGET wingdiv_pch_qt_tests)
+    set(${out} wingdiv_pch_qt_tests PARENT_SCOPE)
+  elseif(uses_widgets)
+    set(${out} wingdiv_pch_qt PARENT_SCOPE)
+  elseif(uses_gtest AND TARGET wingdiv_pch_pure_tests)
+    set(${out} wingdiv_pch_pure_tests PARENT_SCOPE)
+  elseif(type STREQUAL "STATIC_LIBRARY")
+    # Also the libraries with QtCore or QtGui only: their macros are not in these headers.
+    set(${out} wingdiv_pch_pure PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(wingdiv_use_precompiled_headers)
+  wingdiv_define_pch_hosts()
+  wingdiv_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    wingdiv_pch_host_of(${target} host)
+    if(NOT host)
+      continue()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+    if(host MATCHES "_qt")
+      wingdiv_keep_qcustomplot_files_plain(${target})
+    endif()
+    if(host MATCHES "_qt")
+      set(kind QT)
+    else()
+      set(kind PURE)
+    endif()
+    target_compile_definitions(${target} PRIVATE ${WINGDIV_PCH_${kind}_DEFINITIONS})
+    # Should GCC refuse the header, the text behind it still compiles.
+    foreach(lib ${WINGDIV_PCH_${kind}_LIBS})
+      target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    if(host MATCHES "_tests$")
+      target_compile_options(${target} PRIVATE ${WINGDIV_PCH_GTEST_OPTIONS} -fPIC)
+    endif()
+  endforeach()
+endfunction()
