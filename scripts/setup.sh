@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ninja-build
   qt6-base-dev libgl-dev libqt6svg6
   libqcustomplot-dev
   libeigen3-dev
