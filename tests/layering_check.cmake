@@ -19,25 +19,28 @@ endfunction()
 
 set(sketch orvanta/drawing/sketch.h)
 set(palette orvanta/presentation/palette.h)
+# The pure text helpers (number texts, ASCII trimming) that every layer may include.
+set(text_helpers common/numtext common/asciitext)
 
-rule(common/numtext PURE)
-rule(common/units PURE common/numtext)
+rule(common/asciitext PURE)
+rule(common/numtext PURE common/asciitext)
+rule(common/units PURE ${text_helpers})
 rule(common/version PURE)
 rule(common/cli PURE common/version)
 rule(common/csv PURE)
 rule(common/casefile PURE)
 rule(common/files)
 rule(common/ui common/files common/casefile)
-rule(common/plot common/ui common/files common/numtext)
+rule(common/plot common/ui common/files ${text_helpers})
 
 # Orvanta, from the bottom up: model, the pure presentation rooms and the
 # reports' pure content, then the window layers.
-rule(orvanta/model PURE common/numtext common/units common/casefile)
-rule(orvanta/presentation PURE orvanta/model common/numtext)
-rule(orvanta/presentation/pages PURE ${palette} orvanta/model common/numtext)
-rule(orvanta/presentation/output PURE orvanta/presentation/pages ${palette} orvanta/model common/numtext)
-rule(orvanta/presentation/drawings PURE orvanta/presentation/pages ${palette} ${sketch} orvanta/model common/numtext)
-rule(orvanta/presentation/gamma PURE ${palette} ${sketch} orvanta/model common/numtext)
+rule(orvanta/model PURE ${text_helpers} common/units common/casefile)
+rule(orvanta/presentation PURE orvanta/model ${text_helpers})
+rule(orvanta/presentation/pages PURE ${palette} orvanta/model ${text_helpers})
+rule(orvanta/presentation/output PURE orvanta/presentation/pages ${palette} orvanta/model ${text_helpers})
+rule(orvanta/presentation/drawings PURE orvanta/presentation/pages ${palette} ${sketch} orvanta/model ${text_helpers})
+rule(orvanta/presentation/gamma PURE ${palette} ${sketch} orvanta/model ${text_helpers})
 rule(orvanta/drawing)
 rule(orvanta/shell orvanta/presentation common/ui)
 set(below_frame orvanta/presentation orvanta/drawing orvanta/shell orvanta/model common)
@@ -45,7 +48,7 @@ rule(orvanta/frame ${below_frame})
 rule(orvanta/modules orvanta/frame ${below_frame})
 # Features: their windows sit on the frame; the reports' content and
 # documents need no display.
-rule(orvanta/reports/content PURE orvanta/presentation ${sketch} orvanta/model common/numtext)
+rule(orvanta/reports/content PURE orvanta/presentation ${sketch} orvanta/model ${text_helpers})
 rule(orvanta/reports/documents orvanta/reports/content orvanta/presentation ${sketch} orvanta/drawing/sketch_painter.h
      orvanta/model common/files)
 foreach(feature reports studies cases case_files materials theory)
@@ -53,10 +56,10 @@ foreach(feature reports studies cases case_files materials theory)
 endforeach()
 rule(orvanta/app orvanta common)
 
-rule(quellis/solver PURE common/numtext common/units common/csv common/casefile)
+rule(quellis/solver PURE ${text_helpers} common/units common/csv common/casefile)
 rule(quellis/gui quellis/solver common)
 
-rule(tools/method_comparison PURE orvanta/model quellis/solver common/numtext)
+rule(tools/method_comparison PURE orvanta/model quellis/solver ${text_helpers})
 rule(tools/validation_report tools/method_comparison orvanta/model quellis/solver common)
 rule(tools/wingdiv tools/method_comparison orvanta/model orvanta/presentation orvanta/reports/content
      orvanta/reports/documents quellis/solver common)

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "common/asciitext/trimmed.h"
+
 namespace numtext {
 namespace {
 
@@ -58,8 +60,6 @@ std::string scientific(const Decomposed& d) {
   return out;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 // Overflowing or underflowing literals: the C library reads them in the "C" locale.
 double read_out_of_range(const std::string& text) {
   static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -86,8 +86,7 @@ std::string exponent(double value, int decimals) { return fmt::format("{:.{}e}",
 std::string general(double value, int digits) { return fmt::format("{:.{}g}", value, digits); }
 
 std::optional<double> parse_number(std::string_view text, bool allow_nonfinite) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  text = asciitext::trimmed(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';

@@ -75,22 +75,22 @@ QCPRange padded(Limits limits) {
 
 }  // namespace
 
-const std::vector<QColor>& default_color_cycle() {
+const std::vector<QColor>& default_colour_cycle() {
   static const std::vector<QColor> cycle = {QColor("#1f77b4"), QColor("#ff7f0e"), QColor("#2ca02c"), QColor("#d62728"),
                                             QColor("#9467bd"), QColor("#8c564b"), QColor("#e377c2"), QColor("#7f7f7f"),
                                             QColor("#bcbd22"), QColor("#17becf")};
   return cycle;
 }
 
-QColor cycle_color(int index) {
-  const auto& cycle = default_color_cycle();
+QColor cycle_colour(int index) {
+  const auto& cycle = default_colour_cycle();
   const int n = static_cast<int>(cycle.size());
   return cycle[static_cast<std::size_t>(((index % n) + n) % n)];
 }
 
-QPen make_pen(const QColor& color, double width_pt, Qt::PenStyle style, double opacity) {
-  QColor c = color;
-  c.setAlphaF(static_cast<float>(opacity * color.alphaF()));
+QPen make_pen(const QColor& colour, double width_pt, Qt::PenStyle style, double opacity) {
+  QColor c = colour;
+  c.setAlphaF(static_cast<float>(opacity * colour.alphaF()));
   QPen pen(c, points_to_pixels(width_pt), style);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
@@ -142,7 +142,7 @@ void set_axis_labels(QCPAxisRect* rect, const QString& x_label, const QString& y
 QCPCurve* add_line(QCPAxisRect* rect, const std::vector<double>& x, const std::vector<double>& y,
                    const LineStyle& style) {
   QCustomPlot* plot = rect->parentPlot();
-  const QColor color = style.color.isValid() ? style.color : cycle_color(plot->plottableCount());
+  const QColor colour = style.colour.isValid() ? style.colour : cycle_colour(plot->plottableCount());
   auto* curve = new QCPCurve(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
   const std::size_t n = std::min(x.size(), y.size());
   QVector<double> keys(static_cast<qsizetype>(n));
@@ -153,9 +153,9 @@ QCPCurve* add_line(QCPAxisRect* rect, const std::vector<double>& x, const std::v
     values[static_cast<qsizetype>(i)] = gap ? qQNaN() : y[i];
   }
   curve->setData(keys, values);
-  curve->setPen(make_pen(color, style.width_pt, style.pen_style));
+  curve->setPen(make_pen(colour, style.width_pt, style.pen_style));
   if (style.markers) {
-    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(color, 1.0), QBrush(color),
+    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour, 1.0), QBrush(colour),
                                            points_to_pixels(style.marker_size_pt)));
   }
   curve->setName(style.name);

@@ -25,9 +25,9 @@ inline constexpr double figure_dpi = 100.0;
 inline double points_to_pixels(double points) { return points * figure_dpi / 72.0; }
 inline int inches_to_pixels(double inches) { return static_cast<int>(inches * figure_dpi + 0.5); }
 
-const std::vector<QColor>& default_color_cycle();
+const std::vector<QColor>& default_colour_cycle();
 // Colour number `index` of the cycle, wrapping around.
-QColor cycle_color(int index);
+QColor cycle_colour(int index);
 
 // Face colour, fonts, locale-independent tick labels, antialiasing; no mouse interactions.
 void style_figure(QCustomPlot* plot, const QColor& face = Qt::white);
@@ -45,7 +45,7 @@ void show_grid(QCPAxisRect* rect, double opacity = 1.0);
 void set_axis_labels(QCPAxisRect* rect, const QString& x_label, const QString& y_label);
 
 struct LineStyle {
-  QColor color;               // invalid: the next colour of the cycle
+  QColor colour;              // invalid: the next colour of the cycle
   double width_pt = 1.5;      // line width in points
   bool markers = false;       // filled circles at every point
   double marker_size_pt = 6;  // circle diameter in points
@@ -66,7 +66,7 @@ QCPItemStraightLine* add_vertical_line(QCPAxisRect* rect, double x, const QPen& 
 QCPItemRect* add_vertical_span(QCPAxisRect* rect, double x_from, double x_to, const QColor& fill);
 
 // A pen from a colour, a width in points, a style and an opacity in [0, 1].
-QPen make_pen(const QColor& color, double width_pt, Qt::PenStyle style = Qt::SolidLine, double opacity = 1.0);
+QPen make_pen(const QColor& colour, double width_pt, Qt::PenStyle style = Qt::SolidLine, double opacity = 1.0);
 
 // A horizontal line across the whole axes box at data position y.
 QCPItemStraightLine* add_horizontal_line(QCPAxisRect* rect, double y, const QPen& pen);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "common/asciitext/trimmed.h"
 #include "common/numtext/numtext.h"
 
 namespace units {
@@ -10,13 +11,6 @@ namespace {
 
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Length of the leading decimal number: sign, digits with at most one point,
 // and an exponent only where digits follow the e (so "1em" leaves "em").
@@ -71,10 +65,10 @@ UnitText to_base_unit_text(const KeyUnit& key_unit, std::string_view typed) {
   const std::string unchanged(typed);
   if (numtext::parse_number(typed, /*allow_nonfinite=*/true)) return {unchanged, {}};
 
-  const std::string_view text = trimmed(typed);
+  const std::string_view text = asciitext::trimmed(typed);
   const std::size_t length = number_length(text);
   const std::string_view number = text.substr(0, length);
-  const std::string_view symbol = trimmed(text.substr(length));
+  const std::string_view symbol = asciitext::trimmed(text.substr(length));
   if (symbol.empty() || !is_letter(symbol.front())) return {unchanged, {}};
 
   const std::optional<Unit> unit = find_unit(symbol);

@@ -1,5 +1,6 @@
 #include "orvanta/cases/case_key_value.h"
 
+#include "common/asciitext/trimmed.h"
 #include "orvanta/model/input_error.h"
 
 namespace orvanta {
@@ -11,13 +12,6 @@ double planform_value(const StoredCase& test_case, std::string_view key) {
     throw InputError("Test primer '" + test_case.name + "' nema brojne vrednosti b, l_s i l_n.");
   }
   return value->real();
-}
-
-std::string trimmed(const std::string& text) {
-  constexpr const char* blanks = " \t\r\n";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 }  // namespace
@@ -39,7 +33,8 @@ CaseValue _test_engine_value(const StoredCase& test_case, const CaseEngineConfig
 }
 
 std::string _test_engine_comment_text(const StoredCase& test_case, const CaseEngineConfig& config) {
-  return trimmed(test_case.comment + "\n\n" + config.module_note);
+  // Spaces, tabs and line ends only: a form feed or vertical tab at either end stays.
+  return std::string(asciitext::trimmed(test_case.comment + "\n\n" + config.module_note, " \t\r\n"));
 }
 
 std::string _test_engine_class_name(const StoredCase& test_case) {

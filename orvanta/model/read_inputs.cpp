@@ -1,29 +1,19 @@
 #include "orvanta/model/read_inputs.h"
 
+#include "common/asciitext/trimmed.h"
 #include "common/numtext/numtext.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/input_fields.h"
 #include "orvanta/model/wing_surface.h"
 
 namespace orvanta {
-namespace {
-
-std::string trimmed(std::string_view text) {
-  constexpr std::string_view blanks = " \t\n\r\f\v";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(blanks);
-  return std::string(text.substr(first, last - first + 1));
-}
-
-}  // namespace
 
 Inputs read_inputs(ModelKind kind, const TextOfKey& text_of_key) {
   Inputs inputs;
   for (const InputField& field : input_fields(kind)) {
     const std::string text = text_of_key(field.key);
     if (field.is_text) {
-      inputs.set(field.key, field.key == "naca_code" ? trimmed(text) : text);
+      inputs.set(field.key, field.key == "naca_code" ? std::string(asciitext::trimmed(text)) : text);
       continue;
     }
     const auto value = numtext::parse_number(text);

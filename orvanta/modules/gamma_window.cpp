@@ -198,14 +198,14 @@ void draw_gamma_plot(QCustomPlot* plot, const GammaPlot& content) {
   QCPAxisRect* rect = plot::create_subplots(plot, 1, 1).front();
 
   plot::LineStyle curve;
-  curve.color = plot::cycle_color(0);
+  curve.colour = plot::cycle_colour(0);
   curve.width_pt = content.curve_width_pt;
   curve.name = to_qstring(content.curve_label);
   plot::add_line(rect, content.gamma, content.speed, curve);
   for (std::size_t i = 0; i < content.markers.size(); ++i) {
     const GammaMarker& marker = content.markers[i];
     plot::LineStyle style;
-    style.color = plot::cycle_color(static_cast<int>(i) + 1);
+    style.colour = plot::cycle_colour(static_cast<int>(i) + 1);
     style.markers = true;
     style.marker_size_pt = std::sqrt(marker.area_pt2);  // diameter from the marker area
     style.pen_style = Qt::NoPen;

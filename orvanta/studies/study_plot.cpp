@@ -27,7 +27,7 @@ QCPAxisRect* fresh_axes(QCustomPlot* plot) {
 
 void add_speed_series(QCPAxisRect* rect, const StudyPlotContent& c) {
   plot::LineStyle curve;
-  curve.color = plot::cycle_color(0);
+  curve.colour = plot::cycle_colour(0);
   curve.width_pt = curve_width_pt;
   curve.markers = c.curve_markers;
   curve.marker_size_pt = curve_marker_pt;
@@ -35,7 +35,7 @@ void add_speed_series(QCPAxisRect* rect, const StudyPlotContent& c) {
   plot::add_line(rect, c.x, c.speed, curve);
 
   plot::LineStyle marker;
-  marker.color = plot::cycle_color(1);
+  marker.colour = plot::cycle_colour(1);
   marker.markers = true;
   marker.marker_size_pt = std::sqrt(c.marker_area_pt2);  // diameter from the marker area
   marker.pen_style = Qt::NoPen;
@@ -47,7 +47,7 @@ void add_speed_series(QCPAxisRect* rect, const StudyPlotContent& c) {
 QCPCurve* add_mass_series(QCPAxisRect* rect, const StudyPlotContent& c) {
   QCPAxis* right = plot::twin_y_axis(rect);
   plot::LineStyle style;
-  style.color = plot::cycle_color(2);
+  style.colour = plot::cycle_colour(2);
   style.width_pt = curve_width_pt;
   style.pen_style = Qt::DashLine;
   style.name = to_qstring(mass_curve_label);

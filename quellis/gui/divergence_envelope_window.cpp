@@ -33,10 +33,10 @@ constexpr double grid_opacity = 0.35;
 constexpr double title_pt = 11.0;
 constexpr double note_pt = 9.0;
 
-const QColor eas_color("#1f77b4");
-const QColor tas_color("#ff7f0e");
-const QColor dive_color("crimson");
-const QColor mach_limit_color("dimgray");
+const QColor eas_colour("#1f77b4");
+const QColor tas_colour("#ff7f0e");
+const QColor dive_colour("crimson");
+const QColor mach_limit_colour("dimgray");
 const QColor mach_limit_fill(105, 105, 105, 38);
 constexpr std::size_t most_rows_with_markers = 60;
 const QString speed_names[] = {QStringLiteral("V_D EAS"), QStringLiteral("V_D TAS")};
@@ -50,14 +50,14 @@ void label_mach_limit(QCPAxisRect* axes, double altitude, bool incompressible) {
   const QString beyond =
       incompressible ? QStringLiteral("incompressible model not valid") : QStringLiteral("beyond Prandtl–Glauert");
   const QString text = QStringLiteral("M_D > %1: %2").arg(prandtl_glauert_mach_limit).arg(beyond);
-  plot::add_note_at_x(axes, altitude, 0.02, text, note_pt, Qt::AlignLeft | Qt::AlignTop)->setColor(mach_limit_color);
+  plot::add_note_at_x(axes, altitude, 0.02, text, note_pt, Qt::AlignLeft | Qt::AlignTop)->setColor(mach_limit_colour);
 }
 
 // Shaded from where M_D passes 0.7 to the top altitude, with a dashed line where it begins.
 // Drawn first, so that the speeds lie over it.
 void mark_mach_limit(QCPAxisRect* axes, double from, const EnvelopeRequest& request) {
   plot::add_vertical_span(axes, from, request.h_max, mach_limit_fill);
-  if (from > 0.0) plot::add_vertical_line(axes, from, plot::make_pen(mach_limit_color, 1.15, Qt::DashLine));
+  if (from > 0.0) plot::add_vertical_line(axes, from, plot::make_pen(mach_limit_colour, 1.15, Qt::DashLine));
   label_mach_limit(axes, from, request.incompressible);
 }
 
@@ -71,13 +71,13 @@ void add_speed_lines(QCPAxisRect* axes, const DivergenceEnvelope& envelope) {
     tas.push_back(row.V_TAS);
   }
   const bool markers = envelope.rows.size() <= most_rows_with_markers;
-  plot::add_line(axes, h, eas, {eas_color, line_width_pt, markers, marker_size_pt, Qt::SolidLine, speed_names[0]});
-  plot::add_line(axes, h, tas, {tas_color, line_width_pt, markers, marker_size_pt, Qt::SolidLine, speed_names[1]});
+  plot::add_line(axes, h, eas, {eas_colour, line_width_pt, markers, marker_size_pt, Qt::SolidLine, speed_names[0]});
+  plot::add_line(axes, h, tas, {tas_colour, line_width_pt, markers, marker_size_pt, Qt::SolidLine, speed_names[1]});
 }
 
 void add_required_speed(QCPAxisRect* axes, double V, double h_max) {
   const QString name = QStringLiteral("1.2 V_DD = %1 m/s EAS").arg(text_of(numtext::fixed(V, 1)));
-  plot::add_line(axes, {0.0, h_max}, {V, V}, {dive_color, 1.5, false, 0.0, Qt::DashLine, name});
+  plot::add_line(axes, {0.0, h_max}, {V, V}, {dive_colour, 1.5, false, 0.0, Qt::DashLine, name});
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ PlotWindow* DivergenceWindow::show_theta_curve() {
   content.title = QStringLiteral("Formal tip twist vs speed (critical poles: gaps)");
   content.x_label = QStringLiteral("V [m/s]");
   content.y_label = QStringLiteral("theta_tip [deg]");
-  content.color = QColor("crimson");
+  content.colour = QColor("crimson");
   content.pole_speeds = std::move(curve.poles);
   return open_plot(std::move(content));
 }
@@ -111,7 +111,7 @@ PlotWindow* DivergenceWindow::show_convergence() {
   content.title = QStringLiteral("Galerkin convergence");
   content.x_label = QStringLiteral("Number of basis functions M");
   content.y_label = QStringLiteral("V_D [m/s]");
-  content.color = QColor("royalblue");
+  content.colour = QColor("royalblue");
   content.draw_points = true;
   return open_plot(std::move(content));
 }
@@ -137,7 +137,7 @@ PlotWindow* DivergenceWindow::show_mode() {
   content.title = QStringLiteral("Normalized divergence mode");
   content.x_label = QStringLiteral("y [m]");
   content.y_label = QStringLiteral("theta_D(y) / theta_D(L) [-]");
-  content.color = QColor("darkgreen");
+  content.colour = QColor("darkgreen");
   return open_plot(std::move(content));
 }
 

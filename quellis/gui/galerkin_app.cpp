@@ -17,7 +17,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "common/plot/colormap.h"
+#include "common/plot/colour_map.h"
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
 #include "common/ui/dialogs.h"
@@ -39,7 +39,7 @@
 namespace quellis {
 namespace {
 
-const QColor panel_color("lightgray");
+const QColor panel_colour("lightgray");
 constexpr double cell_title_pt = 9.0;
 constexpr double min_cell_title_pt = 6.0;
 constexpr double figure_title_pt = 13.0;
@@ -87,10 +87,10 @@ class InputRows : public QScrollArea {
   }
 };
 
-void fill_background(QWidget* widget, const QColor& color) {
+void fill_background(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, color);
-  palette.setColor(QPalette::Base, color);
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Base, colour);
   palette.setColor(QPalette::Text, Qt::black);
   palette.setColor(QPalette::WindowText, Qt::black);
   widget->setPalette(palette);
@@ -225,12 +225,12 @@ QWidget* GalerkinApp::build_logo_row() {
 
 QWidget* GalerkinApp::build_right_panel() {
   auto* frame = new QWidget(this);
-  fill_background(frame, panel_color);
+  fill_background(frame, panel_colour);
   views_ = new QStackedWidget(frame);
 
   intro_ = new QTextEdit(views_);
   intro_->setFont(arial(12));
-  fill_background(intro_, panel_color);
+  fill_background(intro_, panel_colour);
   intro_->setFrameShape(QFrame::NoFrame);
   intro_->setFocusPolicy(Qt::ClickFocus);
   intro_->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -242,13 +242,13 @@ QWidget* GalerkinApp::build_right_panel() {
   busy_ = new QLabel(QStringLiteral("CALCULATING..."), views_);
   busy_->setFont(arial(24, true));
   busy_->setAlignment(Qt::AlignCenter);
-  fill_background(busy_, panel_color);
+  fill_background(busy_, panel_colour);
 
   figure_ = new QCustomPlot(views_);
   connect(figure_, &QCustomPlot::afterLayout, this, &GalerkinApp::fit_cell_titles);
   figure_->resize(plot::inches_to_pixels(10.0), plot::inches_to_pixels(7.0));
   figure_->setCursor(Qt::PointingHandCursor);
-  plot::style_figure(figure_, panel_color);
+  plot::style_figure(figure_, panel_colour);
 
   views_->addWidget(intro_);
   views_->addWidget(busy_);
@@ -359,7 +359,7 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
   const int n = static_cast<int>(cells.size());
   const GridShape shape = grid_shape(n);
   const std::vector<QCPAxisRect*> boxes = plot::create_subplots(figure_, shape.rows, shape.cols);
-  const std::vector<QColor> colors = plot::sample_colormap_evenly(QStringLiteral("RdYlGn_r"), n);
+  const std::vector<QColor> colours = plot::sample_colour_map_evenly(QStringLiteral("RdYlGn_r"), n);
   cells_.clear();
   for (std::size_t k = 0; k < boxes.size(); ++k) {
     QCPAxisRect* axes = boxes[k];
@@ -369,7 +369,7 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
     }
     TwistCell& cell = cells[k];
     plot::LineStyle style;
-    style.color = colors[k];
+    style.colour = colours[k];
     style.width_pt = line_width_pt;
     plot::add_line(axes, cell.stations, cell.twist, style);
     QCPTextElement* title = plot::set_axes_title(axes, QString::fromStdString(cell_title(cell)), cell_title_pt);
@@ -377,7 +377,7 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
     plot::set_axis_labels(axes, QStringLiteral("y [m]"), QStringLiteral("θ [°]"));
     plot::show_grid(axes, grid_opacity);
     plot::autoscale(axes);
-    cells_.push_back({axes, title, std::move(cell), colors[k]});
+    cells_.push_back({axes, title, std::move(cell), colours[k]});
   }
   disconnect(click_connection_);
   click_connection_ = connect(figure_, &QCustomPlot::mousePress, this, &GalerkinApp::on_graph_click);
@@ -447,7 +447,7 @@ void GalerkinApp::on_graph_click(QMouseEvent* event) {
     content.title = QString::fromStdString(enlarged_title(plotted.cell));
     content.x_label = QStringLiteral("y [m]");
     content.y_label = QStringLiteral("theta [deg]");
-    content.color = plotted.color;
+    content.colour = plotted.colour;
     content.data_speed = plotted.cell.speed;
     (new PlotWindow(this, std::move(content)))->show();
     return;

@@ -41,7 +41,7 @@ class GalerkinApp : public QWidget {
     QCPAxisRect* axes = nullptr;
     QPointer<QCPTextElement> title;
     TwistCell cell;
-    QColor color;
+    QColor colour;
   };
 
   explicit GalerkinApp(QWidget* parent = nullptr);

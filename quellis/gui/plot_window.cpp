@@ -64,7 +64,7 @@ void PlotWindow::draw() {
   plot::style_figure(plot_);
   QCPAxisRect* axes = plot::create_subplots(plot_, 1, 1).front();
   plot::LineStyle style;
-  style.color = content_.color;
+  style.colour = content_.colour;
   style.width_pt = line_width_pt;
   style.markers = content_.draw_points;
   style.marker_size_pt = marker_size_pt;

@@ -25,7 +25,7 @@ struct PlotContent {
   QString title;
   QString x_label;
   QString y_label;
-  QColor color = QColor("royalblue");
+  QColor colour = QColor("royalblue");
   std::optional<double> data_speed;  // set: the window offers "Data / CSV"
   bool draw_points = false;
   std::vector<double> pole_speeds;  // dashed vertical lines

@@ -53,9 +53,9 @@ Histogram histogram(const std::vector<double>& values, double from, double to) {
   return h;
 }
 
-void add_histogram(QCPAxisRect* axes, const Histogram& h, const QColor& color, const QString& name) {
-  QCPCurve* outline = plot::add_line(axes, h.x, h.count, {color, 1.2, false, 0.0, Qt::SolidLine, name});
-  QColor fill = color;
+void add_histogram(QCPAxisRect* axes, const Histogram& h, const QColor& colour, const QString& name) {
+  QCPCurve* outline = plot::add_line(axes, h.x, h.count, {colour, 1.2, false, 0.0, Qt::SolidLine, name});
+  QColor fill = colour;
   fill.setAlphaF(0.3);
   outline->setBrush(fill);
 }
@@ -67,10 +67,10 @@ std::vector<double> ratios(const EstimatePopulation& p, double EstimateSample::*
 }
 
 // Rotated along a vertical line at x, near the top of the box.
-void label_vertical_line(QCPAxisRect* axes, double x, const QString& text, const QColor& color) {
+void label_vertical_line(QCPAxisRect* axes, double x, const QString& text, const QColor& colour) {
   QCPItemText* label = plot::add_note_at_x(axes, x, 0.03, text, note_pt, Qt::AlignRight | Qt::AlignBottom);
   label->setRotation(-90.0);
-  label->setColor(color);
+  label->setColor(colour);
 }
 
 // Whole decades around the positive values.
@@ -104,7 +104,7 @@ void draw_galerkin_error_plot(QCustomPlot* plot, const ValidationData& data) {
   QCPAxisRect* axes = styled_axes(plot);
   double smallest = std::numeric_limits<double>::infinity();
   double largest = 0.0;
-  int color = 0;
+  int next_colour = 0;
   for (const WingErrors& w : data.wings) {
     std::vector<double> m, error;
     for (const quellis::GalerkinErrorRow& row : w.errors) {
@@ -117,7 +117,7 @@ void draw_galerkin_error_plot(QCustomPlot* plot, const ValidationData& data) {
       }
     }
     plot::LineStyle style;
-    style.color = plot::cycle_color(color++);
+    style.colour = plot::cycle_colour(next_colour++);
     style.markers = true;
     style.name = legend_name(w);
     plot::add_line(axes, m, error, style);
@@ -144,16 +144,16 @@ void draw_eta_sweep_plot(QCustomPlot* plot, const ValidationData& data) {
     corrected.push_back(p.V_div_corr);
   }
   plot::LineStyle raw_style{
-      plot::cycle_color(0), 1.5, true, 6, Qt::SolidLine, QStringLiteral("characteristic section, raw")};
+      plot::cycle_colour(0), 1.5, true, 6, Qt::SolidLine, QStringLiteral("characteristic section, raw")};
   plot::LineStyle corrected_style{
-      plot::cycle_color(1),
+      plot::cycle_colour(1),
       1.5,
       true,
       6,
       Qt::SolidLine,
       QString::fromStdString("characteristic section, corrected (gamma = " + numtext::general(s.gamma, 3) + ")")};
   plot::LineStyle exact_style{
-      plot::cycle_color(2),
+      plot::cycle_colour(2),
       1.5,
       false,
       6,
@@ -186,8 +186,8 @@ void draw_histograms(QCPAxisRect* axes, const EstimatePopulation& p) {
       std::max({1.0, *std::max_element(raw.begin(), raw.end()), *std::max_element(corrected.begin(), corrected.end())});
   const double from = histogram_bin * std::floor(smallest / histogram_bin);
   const double to = histogram_bin * (std::floor(largest / histogram_bin) + 1.0);
-  add_histogram(axes, histogram(raw, from, to), plot::cycle_color(0), QStringLiteral("raw"));
-  add_histogram(axes, histogram(corrected, from, to), plot::cycle_color(1), corrected_name(p));
+  add_histogram(axes, histogram(raw, from, to), plot::cycle_colour(0), QStringLiteral("raw"));
+  add_histogram(axes, histogram(corrected, from, to), plot::cycle_colour(1), corrected_name(p));
   plot::add_vertical_line(axes, 1.0, plot::make_pen(Qt::black, 1.0, Qt::DashLine));
   label_vertical_line(axes, 1.0, QStringLiteral("V_est = V_exact"), Qt::black);
   plot::set_axis_labels(axes, QStringLiteral("V_est / V_exact"),
@@ -214,12 +214,12 @@ void draw_ratio_against_eta(QCPAxisRect* axes, const EstimatePopulation& p) {
     untapered.push_back(std::sqrt(2.0 / (std::numbers::pi * std::numbers::pi * eta_line.back())));
   }
   plot::add_line(axes, eta, raw,
-                 {plot::cycle_color(0), 0.0, true, scatter_marker_pt, Qt::NoPen, QStringLiteral("raw")});
+                 {plot::cycle_colour(0), 0.0, true, scatter_marker_pt, Qt::NoPen, QStringLiteral("raw")});
   plot::add_line(axes, eta, corrected,
-                 {plot::cycle_color(1), 0.0, true, scatter_marker_pt, Qt::NoPen, corrected_name(p)});
+                 {plot::cycle_colour(1), 0.0, true, scatter_marker_pt, Qt::NoPen, corrected_name(p)});
   plot::add_line(
       axes, eta_line, untapered,
-      {plot::cycle_color(2), 1.5, false, 0.0, Qt::SolidLine, QStringLiteral("raw, untapered wing: √(2/(π²·eta))")});
+      {plot::cycle_colour(2), 1.5, false, 0.0, Qt::SolidLine, QStringLiteral("raw, untapered wing: √(2/(π²·eta))")});
   plot::add_horizontal_line(axes, 1.0, plot::make_pen(Qt::black, 1.0, Qt::DashLine));
   plot::add_note_at_y(axes, 1.0, 0.0, QStringLiteral("V_est = V_exact"), note_pt, Qt::AlignLeft | Qt::AlignBottom);
   plot::set_axis_labels(axes, QStringLiteral("eta = y_char / (b/2)"), QStringLiteral("V_est / V_exact"));
@@ -273,7 +273,7 @@ void draw_envelope_plot(QCustomPlot* plot, const ValidationData& data) {
   const EnvelopeLines without = envelope_lines(e.without_correction);
   mark_mach_limit(axes, e.with_correction, QStringLiteral("Prandtl–Glauert"));
   mark_mach_limit(axes, e.without_correction, QStringLiteral("incompressible"));
-  const QColor eas = plot::cycle_color(0), tas = plot::cycle_color(1);
+  const QColor eas = plot::cycle_colour(0), tas = plot::cycle_colour(1);
   plot::add_line(axes, with.h, with.eas,
                  {eas, 2.0, false, 0.0, Qt::SolidLine, QStringLiteral("V_D EAS, Prandtl–Glauert")});
   plot::add_line(axes, with.h, with.tas,

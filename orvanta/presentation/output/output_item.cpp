@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/asciitext/trimmed.h"
 #include "orvanta/presentation/output/safe_units.h"
 
 namespace orvanta {
@@ -18,14 +19,6 @@ constexpr std::string_view formula_markers[] = {"=",   "sqrt", "integral", "delt
                                                 " * ", "^",    "[m^4]",    "[m^2]", "[m^3]"};
 
 constexpr std::size_t formula_length_limit = 155;
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Characters, not bytes: continuation bytes of UTF-8 are not counted.
 std::size_t character_count(std::string_view text) {
@@ -57,7 +50,7 @@ bool looks_like_formula(std::string_view t) {
 
 OutputKind classify_line(std::string_view text, bool bold, std::string_view colour) {
   if (text.empty()) return OutputKind::Spacer;
-  const std::string_view t = trimmed(text);
+  const std::string_view t = asciitext::trimmed(text);
   if (is_section_title(t, bold, colour)) return OutputKind::SectionTitle;
   if (colour == "purple" || looks_like_formula(t)) return OutputKind::Formula;
   if (bold && (colour == "darkblue" || colour == "red")) return OutputKind::Emphasis;

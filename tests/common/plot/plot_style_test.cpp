@@ -39,8 +39,8 @@ TEST_F(PlotStyleTest, LinesKeepThePointOrderAndBreakAtNanInEitherCoordinate) {
     EXPECT_TRUE(std::isnan(line->data()->at(i)->key));
     EXPECT_TRUE(std::isnan(line->data()->at(i)->value));
   }
-  EXPECT_EQ(line->pen().color(), cycle_color(0));
-  EXPECT_EQ(add_line(box, {0.0}, {0.0})->pen().color(), cycle_color(1));
+  EXPECT_EQ(line->pen().color(), cycle_colour(0));
+  EXPECT_EQ(add_line(box, {0.0}, {0.0})->pen().color(), cycle_colour(1));
 }
 
 // The band keeps to its data range along x and to the whole box along y,

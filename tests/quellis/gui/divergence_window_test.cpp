@@ -55,7 +55,7 @@ TEST_F(DivergenceWindowTest, TipTwistBelowDivergenceHasNoPoleLine) {
   EXPECT_EQ(plot->windowTitle(), QStringLiteral("Formal tip twist vs speed (critical poles: gaps)"));
   EXPECT_EQ(plot->content().x_label, QStringLiteral("V [m/s]"));
   EXPECT_EQ(plot->content().y_label, QStringLiteral("theta_tip [deg]"));
-  EXPECT_EQ(plot->content().color, QColor("crimson"));
+  EXPECT_EQ(plot->content().colour, QColor("crimson"));
   EXPECT_FALSE(plot->content().data_speed.has_value());
   EXPECT_EQ(plot->data_button(), nullptr);
   EXPECT_EQ(pole_lines(*plot), 0);
@@ -91,7 +91,7 @@ TEST_F(DivergenceWindowTest, ConvergenceTorsionAndModePlots) {
   ASSERT_NE(mode, nullptr);
   EXPECT_EQ(mode->windowTitle(), QStringLiteral("Normalized divergence mode"));
   EXPECT_EQ(mode->content().y_label, QStringLiteral("theta_D(y) / theta_D(L) [-]"));
-  EXPECT_EQ(mode->content().color, QColor("darkgreen"));
+  EXPECT_EQ(mode->content().colour, QColor("darkgreen"));
   EXPECT_NEAR(mode->content().y.front(), 0.0, 1e-15);
   EXPECT_NEAR(mode->content().y.back(), 1.0, 1e-12);
   EXPECT_TRUE(dialogs->boxes.empty());

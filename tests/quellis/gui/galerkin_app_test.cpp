@@ -120,11 +120,11 @@ TEST_F(GalerkinAppTest, EveryCellTitleIsShownWholeInColumnsOfEqualWidth) {
 TEST_F(GalerkinAppTest, ColoursRunFromTheGreenToTheRedEndOfTheMap) {
   app.calculate();
   ASSERT_EQ(app.cells().size(), 6u);
-  EXPECT_EQ(app.cells().front().color.name(), QStringLiteral("#006837"));
-  EXPECT_EQ(app.cells().back().color.name(), QStringLiteral("#a50026"));
+  EXPECT_EQ(app.cells().front().colour.name(), QStringLiteral("#006837"));
+  EXPECT_EQ(app.cells().back().colour.name(), QStringLiteral("#a50026"));
   set("graphs", "1");
   app.calculate();
-  EXPECT_EQ(app.cells().front().color.name(), QStringLiteral("#006837"));
+  EXPECT_EQ(app.cells().front().colour.name(), QStringLiteral("#006837"));
 }
 
 TEST_F(GalerkinAppTest, InvalidEntriesShowTheirInputErrorAndChangeNothing) {
@@ -287,7 +287,7 @@ TEST_F(GalerkinAppTest, ClickingACellOpensItsEnlargedTwistWithDataTable) {
   EXPECT_EQ(windows[0]->content().x_label, QStringLiteral("y [m]"));
   EXPECT_EQ(windows[0]->content().y_label, QStringLiteral("theta [deg]"));
   EXPECT_EQ(windows[0]->content().y.size(), 201u);
-  EXPECT_EQ(windows[0]->content().color, app.cells()[1].color);
+  EXPECT_EQ(windows[0]->content().colour, app.cells()[1].colour);
   ASSERT_TRUE(windows[0]->content().data_speed.has_value());
   EXPECT_EQ(*windows[0]->content().data_speed, 200.0 / 6.0);
   EXPECT_NE(windows[0]->data_button(), nullptr);

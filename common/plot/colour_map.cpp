@@ -1,4 +1,4 @@
-#include "common/plot/colormap.h"
+#include "common/plot/colour_map.h"
 
 #include <algorithm>
 #include <array>
@@ -40,7 +40,7 @@ int table_index(double position) {
 
 }  // namespace
 
-QColor sample_colormap(const QString& name, double position) {
+QColor sample_colour_map(const QString& name, double position) {
   const bool reversed = name.endsWith("_r");
   const QString base = reversed ? name.chopped(2) : name;
   if (base != "RdYlGn") throw std::invalid_argument("unknown colour map: " + name.toStdString());
@@ -49,13 +49,13 @@ QColor sample_colormap(const QString& name, double position) {
   return interpolate(red_yellow_green(), t);
 }
 
-std::vector<QColor> sample_colormap_evenly(const QString& name, int n) {
-  std::vector<QColor> colors;
+std::vector<QColor> sample_colour_map_evenly(const QString& name, int n) {
+  std::vector<QColor> colours;
   for (int i = 0; i < n; ++i) {
     const double position = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
-    colors.push_back(sample_colormap(name, position));
+    colours.push_back(sample_colour_map(name, position));
   }
-  return colors;
+  return colours;
 }
 
 }  // namespace plot
