@@ -19,6 +19,7 @@ std::string generated_content(const std::string& directive) {
   if (directive == "classes") return class_table_markdown();
   if (directive == "section inputs") return section_input_table_markdown();
   if (directive == "galerkin inputs") return galerkin_input_table_markdown();
+  if (directive == "naca codes") return naca_code_table_markdown();
   if (directive.starts_with(wingdiv_prefix)) return command_example(directive.substr(wingdiv_prefix.size()));
   if (directive.starts_with(case_file_prefix)) return case_file_example(directive.substr(case_file_prefix.size()));
   throw GuideError("unknown directive \"" + directive + "\"");

@@ -3,6 +3,7 @@
 //   classes                 the aircraft classes and their gamma
 //   section inputs          the keys of the four section models
 //   galerkin inputs         the fields of Quellis and the keys of the Galerkin wing
+//   naca codes              the NACA families and their profile codes
 //   wingdiv ARGS            the command and its output
 //   case file of ARGS       the case file that `wingdiv ARGS --save-case FILE` writes
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "common/units/usual_range.h"
 #include "orvanta/cases/case_library.h"
+#include "orvanta/model/naca_code_map.h"
 #include "quellis/solver/parameter_fields.h"
 #include "quellis/solver/parameter_units.h"
 #include "tools/user_guide/markdown_table.h"
@@ -90,6 +91,16 @@ std::string galerkin_input_table_markdown() {
     rows.push_back({code_span(field.key), field.label, meaning, unit, field.default_text, usual});
   }
   return markdown_table({{"Key"}, {"Field in Quellis"}, {"Meaning"}, {"Unit"}, {"Default"}, {"Usual range"}}, rows);
+}
+
+std::string naca_code_table_markdown() {
+  std::vector<MarkdownRow> rows;
+  for (const auto& [family, codes] : orvanta::naca_code_map()) {
+    std::string offered;
+    for (const std::string& code : codes) offered += (offered.empty() ? "" : ", ") + code_span(code);
+    rows.push_back({code_span(family), offered});
+  }
+  return markdown_table({{"`naca_family`"}, {"`naca_code`"}}, rows);
 }
 
 }  // namespace guide

@@ -11,4 +11,7 @@ std::string section_input_table_markdown();
 
 std::string galerkin_input_table_markdown();
 
+// The NACA families and the profile codes each offers.
+std::string naca_code_table_markdown();
+
 }  // namespace guide

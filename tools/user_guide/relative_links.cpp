@@ -1,5 +1,8 @@
 #include "tools/user_guide/relative_links.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,17 +16,31 @@ bool is_address(const std::string& target) {
   return false;
 }
 
+// Every text between `open` and `close`, in document order.
+std::vector<std::pair<std::size_t, std::string>> enclosed(const std::string& text, const std::string& open,
+                                                          char close) {
+  std::vector<std::pair<std::size_t, std::string>> found;
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + open.size())) {
+    const std::size_t start = at + open.size();
+    const std::size_t end = text.find(close, start);
+    if (end == std::string::npos) break;
+    found.emplace_back(at, text.substr(start, end - start));
+  }
+  return found;
+}
+
 }  // namespace
 
 std::vector<std::string> relative_link_targets(const std::string& text) {
+  // Markdown links and images, and the pictures of HTML <img src="..."> tags.
+  std::vector<std::pair<std::size_t, std::string>> found = enclosed(text, "](", ')');
+  const auto pictures = enclosed(text, "src=\"", '"');
+  found.insert(found.end(), pictures.begin(), pictures.end());
+  std::sort(found.begin(), found.end());
   std::vector<std::string> targets;
-  for (std::size_t at = text.find("]("); at != std::string::npos; at = text.find("](", at + 2)) {
-    const std::size_t close = text.find(')', at + 2);
-    if (close == std::string::npos) break;
-    std::string target = text.substr(at + 2, close - at - 2);
-    target = target.substr(0, target.find('#'));
-    if (target.empty() || is_address(target)) continue;
-    targets.push_back(target);
+  for (const auto& [at, link] : found) {
+    const std::string target = link.substr(0, link.find('#'));
+    if (!target.empty() && !is_address(target)) targets.push_back(target);
   }
   return targets;
 }

@@ -8,7 +8,8 @@
 
 namespace guide {
 
-// The targets of "](target)" without their "#anchor", in document order.
+// The targets of "](target)" and of "src=\"target\"" without their "#anchor",
+// in document order.
 std::vector<std::string> relative_link_targets(const std::string& text);
 
 // Those targets that do not exist, seen from the document's folder.

@@ -66,10 +66,12 @@ TEST(ShellWords, QuotedPartsStayOneWordWithoutTheirQuotes) {
   EXPECT_THROW(shell_words(R"x(section --class "Jedrilica)x"), GuideError);
 }
 
-TEST(RelativeLinks, PathsWithoutAnchorsAddressesAndBareAnchors) {
+TEST(RelativeLinks, PathsOfLinksAndPicturesWithoutAnchorsAddressesAndBareAnchors) {
   const std::string text =
-      "![a](guide/a.png) [b](validation.md#table) [c](https://example.org/x.png) [d](#inputs) [e](../README.md)";
-  EXPECT_EQ(relative_link_targets(text), (std::vector<std::string>{"guide/a.png", "validation.md", "../README.md"}));
+      "![a](guide/a.png) [b](validation.md#table) <img src=\"guide/b.png\" width=\"200\"> "
+      "[c](https://example.org/x.png) [d](#inputs) [e](../README.md)";
+  EXPECT_EQ(relative_link_targets(text),
+            (std::vector<std::string>{"guide/a.png", "validation.md", "guide/b.png", "../README.md"}));
 }
 
 TEST(CommandExample, ShowsTheCommandAndItsOutput) {
