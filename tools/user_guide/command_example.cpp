@@ -1,5 +1,7 @@
 #include "tools/user_guide/command_example.h"
 
+#include <string>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -18,7 +20,14 @@ wingdiv::CapturedRun run(const std::string& arguments, std::vector<std::string> 
   return result;
 }
 
-std::string fenced(const std::string& language, const std::string& text) {
+// CSV records end in CR LF; the document's lines end in LF alone.
+std::string without_carriage_returns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+std::string fenced(const std::string& language, const std::string& output) {
+  const std::string text = without_carriage_returns(output);
   return "```" + language + "\n" + text + (text.ends_with('\n') ? "" : "\n") + "```\n";
 }
 

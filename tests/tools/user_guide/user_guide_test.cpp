@@ -78,6 +78,8 @@ TEST(CommandExample, ShowsTheCommandAndItsOutput) {
   const std::string example = command_example("classes --csv");
   EXPECT_TRUE(example.starts_with("```console\n$ wingdiv classes --csv\nname,gamma [-],")) << example;
   EXPECT_TRUE(example.ends_with("\n```\n")) << example;
+  // CSV records end in CR LF; a Markdown document's lines do not.
+  EXPECT_EQ(example.find('\r'), std::string::npos);
 }
 
 TEST(CommandExample, AFailingCommandStopsTheGuideWithItsMessage) {
