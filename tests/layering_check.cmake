@@ -61,6 +61,7 @@ rule(quellis/gui quellis/solver common)
 
 rule(tools/method_comparison PURE orvanta/model quellis/solver ${text_helpers})
 rule(tools/validation_report tools/method_comparison orvanta/model quellis/solver common)
+rule(tools/user_guide tools/wingdiv orvanta/model orvanta/cases quellis/solver common)
 rule(tools/wingdiv tools/method_comparison orvanta/model orvanta/presentation orvanta/reports/content
      orvanta/reports/documents quellis/solver common)
 

@@ -8,10 +8,15 @@
 namespace units {
 namespace {
 
-// Shortest round-trip text: fixed from 0.001 to below 1e5 (0.05, 1000, 25000),
-// elsewhere the shorter of fixed and exponent form without "+" and leading
-// zeros (1e9, 1e-4, 2.769e10, 999999999).
-std::string compact(double value) {
+// " Pa", or nothing for a plain number.
+std::string unit_suffix(const KeyUnit& key_unit) {
+  if (key_unit.base_unit.empty()) return {};
+  return " " + std::string(key_unit.base_unit);
+}
+
+}  // namespace
+
+std::string compact_number(double value) {
   if (!std::isfinite(value)) return numtext::plain(value);
   char fixed[400];
   char scientific[64];
@@ -30,8 +35,6 @@ std::string compact(double value) {
   return exp_text.size() < fixed_text.size() ? exp_text : fixed_text;
 }
 
-}  // namespace
-
 std::optional<UsualRange> usual_range_in_base_unit(const KeyUnit& key_unit) {
   if (!key_unit.usual) return std::nullopt;
   const std::optional<Unit> base = find_unit(key_unit.base_unit);
@@ -39,16 +42,17 @@ std::optional<UsualRange> usual_range_in_base_unit(const KeyUnit& key_unit) {
   return UsualRange{key_unit.usual->low / scale, key_unit.usual->high / scale};
 }
 
+std::optional<std::string> usual_range_text(const KeyUnit& key_unit) {
+  const std::optional<UsualRange> range = usual_range_in_base_unit(key_unit);
+  if (!range) return std::nullopt;
+  return compact_number(range->low) + " … " + compact_number(range->high) + unit_suffix(key_unit);
+}
+
 std::optional<std::string> plausibility_warning(const KeyUnit& key_unit, double value) {
   const std::optional<UsualRange> range = usual_range_in_base_unit(key_unit);
   if (!range || !(value < range->low || value > range->high)) return std::nullopt;
-  std::string unit;
-  if (!key_unit.base_unit.empty()) unit.append(" ").append(key_unit.base_unit);
-  std::string warning(key_unit.key);
-  warning += " = " + compact(value) + unit;
-  warning += " is outside the usual range " + compact(range->low);
-  warning += " … " + compact(range->high) + unit;
-  return warning;
+  return std::string(key_unit.key) + " = " + compact_number(value) + unit_suffix(key_unit) +
+         " is outside the usual range " + *usual_range_text(key_unit);
 }
 
 }  // namespace units

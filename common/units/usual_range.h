@@ -21,6 +21,15 @@ namespace units {
 // The usual range in the key's base unit (GPa for a modulus held in GPa).
 std::optional<UsualRange> usual_range_in_base_unit(const KeyUnit& key_unit);
 
+// Shortest round-trip text: fixed from 0.001 to below 1e5 (0.05, 1000, 25000),
+// elsewhere the shorter of fixed and exponent form without "+" and leading
+// zeros (1e9, 1e-4, 2.769e10, 999999999).
+std::string compact_number(double value);
+
+// "1e9 … 1e12 Pa": the usual range in the key's base unit, as the warning
+// names it; none for a key without a range.
+std::optional<std::string> usual_range_text(const KeyUnit& key_unit);
+
 // "G = 27.69 Pa is outside the usual range 1e9 … 1e12 Pa", for a value (in the
 // key's base unit) below or above the key's usual range; none inside it, at
 // its ends, for a key without a range, and for not-a-number.

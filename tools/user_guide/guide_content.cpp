@@ -1,0 +1,30 @@
+#include "tools/user_guide/guide_content.h"
+
+#include <string_view>
+
+#include "tools/user_guide/class_table.h"
+#include "tools/user_guide/command_example.h"
+#include "tools/user_guide/generated_blocks.h"
+#include "tools/user_guide/input_tables.h"
+
+namespace guide {
+namespace {
+
+constexpr std::string_view wingdiv_prefix = "wingdiv ";
+constexpr std::string_view case_file_prefix = "case file of wingdiv ";
+
+}  // namespace
+
+std::string generated_content(const std::string& directive) {
+  if (directive == "classes") return class_table_markdown();
+  if (directive == "section inputs") return section_input_table_markdown();
+  if (directive == "galerkin inputs") return galerkin_input_table_markdown();
+  if (directive == "naca codes") return naca_code_table_markdown();
+  if (directive.starts_with(wingdiv_prefix)) return command_example(directive.substr(wingdiv_prefix.size()));
+  if (directive.starts_with(case_file_prefix)) return case_file_example(directive.substr(case_file_prefix.size()));
+  throw GuideError("unknown directive \"" + directive + "\"");
+}
+
+std::string regenerated(const std::string& text) { return fill_generated_blocks(text, generated_content); }
+
+}  // namespace guide
