@@ -32,40 +32,36 @@ set(WINGDIV_PCH_QT_DEFINITIONS FMT_SHARED QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB 
                                $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
 set(WINGDIV_PCH_GTEST_OPTIONS -DGTEST_HAS_PTHREAD=1)
 
-# A target that only builds the precompiled header of one kind. It compiles
+# A target that only builds the precompiled header of one kind (PURE or QT,
+# with the test framework when "tests" is given). It compiles
 # position-independent code (-fPIC) as every library does; test programs that
 # reuse it compile so too, which Qt asks of its users anyway.
-function(wingdiv_pch_host name)
+function(wingdiv_pch_host name kind)
   set(source ${CMAKE_BINARY_DIR}/precompiled_headers/${name}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's own source.\n")
   add_library(${name} OBJECT EXCLUDE_FROM_ALL ${source})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  set(libs ${WINGDIV_PCH_${kind}_LIBS})
+  set(headers ${WINGDIV_PCH_${kind}_HEADERS})
+  if("tests" IN_LIST ARGN)
+    list(APPEND libs GTest::gmock GTest::gtest)
+    list(APPEND headers ${WINGDIV_PCH_GTEST_HEADERS})
+  endif()
+  target_link_libraries(${name} PRIVATE ${libs})
+  target_compile_definitions(${name} PRIVATE ${WINGDIV_PCH_${kind}_DEFINITIONS})
+  target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
 function(wingdiv_define_pch_hosts)
-  wingdiv_pch_host(wingdiv_pch_pure)
-  target_link_libraries(wingdiv_pch_pure PRIVATE ${WINGDIV_PCH_PURE_LIBS})
-  target_compile_definitions(wingdiv_pch_pure PRIVATE ${WINGDIV_PCH_PURE_DEFINITIONS})
-  target_precompile_headers(wingdiv_pch_pure PRIVATE ${WINGDIV_PCH_PURE_HEADERS})
-
+  wingdiv_pch_host(wingdiv_pch_pure PURE)
   if(TARGET GTest::gtest)
-    wingdiv_pch_host(wingdiv_pch_pure_tests)
-    target_link_libraries(wingdiv_pch_pure_tests PRIVATE ${WINGDIV_PCH_PURE_LIBS} GTest::gmock GTest::gtest)
-    target_compile_definitions(wingdiv_pch_pure_tests PRIVATE ${WINGDIV_PCH_PURE_DEFINITIONS})
-    target_precompile_headers(wingdiv_pch_pure_tests PRIVATE ${WINGDIV_PCH_PURE_HEADERS} ${WINGDIV_PCH_GTEST_HEADERS})
+    wingdiv_pch_host(wingdiv_pch_pure_tests PURE tests)
   endif()
-
   if(TARGET Qt6::Widgets)
-    wingdiv_pch_host(wingdiv_pch_qt)
-    target_link_libraries(wingdiv_pch_qt PRIVATE ${WINGDIV_PCH_QT_LIBS})
-    target_compile_definitions(wingdiv_pch_qt PRIVATE ${WINGDIV_PCH_QT_DEFINITIONS})
-    target_precompile_headers(wingdiv_pch_qt PRIVATE ${WINGDIV_PCH_QT_HEADERS})
+    wingdiv_pch_host(wingdiv_pch_qt QT)
     if(TARGET GTest::gtest)
       # Qt's test library defines the test's own folders per target, so it stays out.
-      wingdiv_pch_host(wingdiv_pch_qt_tests)
-      target_link_libraries(wingdiv_pch_qt_tests PRIVATE ${WINGDIV_PCH_QT_LIBS} GTest::gmock GTest::gtest)
-      target_compile_definitions(wingdiv_pch_qt_tests PRIVATE ${WINGDIV_PCH_QT_DEFINITIONS})
-      target_precompile_headers(wingdiv_pch_qt_tests PRIVATE ${WINGDIV_PCH_QT_HEADERS} ${WINGDIV_PCH_GTEST_HEADERS})
+      wingdiv_pch_host(wingdiv_pch_qt_tests QT tests)
     endif()
   endif()
 endfunction()
