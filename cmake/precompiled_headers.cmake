@@ -1,9 +1,10 @@
 # Precompiled headers: the heavy headers (Qt and QCustomPlot, GoogleTest, Eigen,
 # {fmt}, nlohmann/json, the standard library) are parsed once per kind of target
-# instead of once per source file. Four host targets build them; every other
-# target reuses the one of its kind. GCC uses a precompiled header only when the
-# macros it depends on are defined alike, so each kind's macros are given to its
-# users too, and -Winvalid-pch says in the build log when one is not used.
+# instead of once per source file. Host targets build them, one per kind; every
+# other target reuses the one of its kind. GCC uses a precompiled header only
+# when the macros it depends on are defined alike, so each kind's macros are
+# given to its users too, and -Winvalid-pch says in the build log when one is
+# not used.
 include(${CMAKE_CURRENT_LIST_DIR}/project_targets.cmake)
 
 set(WINGDIV_PCH_STANDARD_HEADERS
@@ -25,14 +26,19 @@ set(WINGDIV_PCH_QT_HEADERS
     <QSettings> <QSlider> <QString> <QStringList> <QTemporaryDir> <QVBoxLayout> <QWheelEvent> <QWidget>
     <QWindow>)
 
+# For the files that use QCustomPlot: its header first, then the Qt classes.
+set(WINGDIV_PCH_QCP_HEADERS <qcustomplot.h> ${WINGDIV_PCH_QT_HEADERS})
+
 set(WINGDIV_PCH_PURE_LIBS Eigen3::Eigen fmt::fmt nlohmann_json::nlohmann_json)
 set(WINGDIV_PCH_QT_LIBS ${WINGDIV_PCH_PURE_LIBS} Qt6::Widgets Qt6::PrintSupport QCustomPlotQt6::QCustomPlotQt6)
 set(WINGDIV_PCH_PURE_DEFINITIONS FMT_SHARED)
 set(WINGDIV_PCH_QT_DEFINITIONS FMT_SHARED QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_PRINTSUPPORT_LIB
                                $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+set(WINGDIV_PCH_QCP_LIBS ${WINGDIV_PCH_QT_LIBS})
+set(WINGDIV_PCH_QCP_DEFINITIONS ${WINGDIV_PCH_QT_DEFINITIONS})
 set(WINGDIV_PCH_GTEST_OPTIONS -DGTEST_HAS_PTHREAD=1)
 
-# A target that only builds the precompiled header of one kind (PURE or QT,
+# A target that only builds the precompiled header of one kind (PURE, QT or QCP,
 # with the test framework when "tests" is given). It compiles
 # position-independent code (-fPIC) as every library does; test programs that
 # reuse it compile so too, which Qt asks of its users anyway.
@@ -59,65 +65,34 @@ function(wingdiv_define_pch_hosts)
   endif()
   if(TARGET Qt6::Widgets)
     wingdiv_pch_host(wingdiv_pch_qt QT)
+    wingdiv_pch_host(wingdiv_pch_qcp QCP)
     if(TARGET GTest::gtest)
       # Qt's test library defines the test's own folders per target, so it stays out.
       wingdiv_pch_host(wingdiv_pch_qt_tests QT tests)
+      wingdiv_pch_host(wingdiv_pch_qcp_tests QCP tests)
     endif()
   endif()
 endfunction()
 
-# TRUE in out when file includes qcustomplot.h, itself or through the project's
-# headers. QCustomPlot's inline look-ups hash enum keys (an axis rect's margin
-# groups); with Qt's headers parsed first the hash chosen differs from the
-# library's, the look-up misses and plots lose their alignment. So files that
-# see QCustomPlot keep the plain include order (and stay out of batches).
-function(wingdiv_sees_qcustomplot file out)
-  get_property(known GLOBAL PROPERTY "wingdiv_sees_qcp:${file}" SET)
-  if(known)
-    get_property(answer GLOBAL PROPERTY "wingdiv_sees_qcp:${file}")
-    set(${out} ${answer} PARENT_SCOPE)
+# Files that see qcustomplot.h get a header of their own with QCustomPlot
+# parsed first, as the library itself was compiled: with Qt's headers parsed
+# first the hash QCustomPlot's inline look-ups choose for enum keys (an axis
+# rect's margin groups) differs from the library's, the look-up misses and
+# plots lose their alignment. That header takes three times as long to load as
+# the Qt one, so only these files load it. They stay out of batches (see
+# unity_tests.cmake).
+function(wingdiv_give_qcustomplot_files_their_header target host)
+  wingdiv_qcustomplot_sources(${target} files)
+  if(NOT files)
     return()
   endif()
-  set_property(GLOBAL PROPERTY "wingdiv_sees_qcp:${file}" FALSE)
-  set(answer FALSE)
-  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
-  foreach(line ${includes})
-    if(line MATCHES "qcustomplot\\.h")
-      set(answer TRUE)
-      break()
-    endif()
-    if(NOT line MATCHES "\"([^\"]+)\"")
-      continue()
-    endif()
-    set(named ${CMAKE_MATCH_1})
-    get_filename_component(here ${file} DIRECTORY)
-    foreach(candidate ${PROJECT_SOURCE_DIR}/${named} ${here}/${named})
-      if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
-        wingdiv_sees_qcustomplot(${candidate} nested)
-        if(nested)
-          set(answer TRUE)
-          break()
-        endif()
-      endif()
-    endforeach()
-    if(answer)
-      break()
-    endif()
-  endforeach()
-  set_property(GLOBAL PROPERTY "wingdiv_sees_qcp:${file}" ${answer})
-  set(${out} ${answer} PARENT_SCOPE)
-endfunction()
-
-function(wingdiv_keep_qcustomplot_files_plain target)
-  wingdiv_cxx_sources(${target} sources)
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  foreach(source ${sources})
-    wingdiv_sees_qcustomplot(${source} sees)
-    if(sees)
-      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
-                                                                                 SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
+  string(REPLACE "_qt" "_qcp" partner ${host})
+  set(header ${CMAKE_BINARY_DIR}/CMakeFiles/${partner}.dir/cmake_pch.hxx)
+  set_source_files_properties(
+    ${files} TARGET_DIRECTORY ${target}
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS "-Winvalid-pch;-include;${header}"
+               OBJECT_DEPENDS ${header}.gch)
+  add_dependencies(${target} ${partner})
 endfunction()
 
 # The host a target reuses, or "" for none.
@@ -156,7 +131,7 @@ function(wingdiv_use_precompiled_headers)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
     if(host MATCHES "_qt")
-      wingdiv_keep_qcustomplot_files_plain(${target})
+      wingdiv_give_qcustomplot_files_their_header(${target} ${host})
     endif()
     if(host MATCHES "_qt")
       set(kind QT)
