@@ -52,6 +52,7 @@ function(wingdiv_pch_host name kind)
   if("tests" IN_LIST ARGN)
     list(APPEND libs GTest::gmock GTest::gtest)
     list(APPEND headers ${WINGDIV_PCH_GTEST_HEADERS})
+    target_compile_options(${name} PRIVATE ${WINGDIV_TEST_CODE_OPTIONS})
   endif()
   target_link_libraries(${name} PRIVATE ${libs})
   target_compile_definitions(${name} PRIVATE ${WINGDIV_PCH_${kind}_DEFINITIONS})
@@ -80,7 +81,7 @@ endfunction()
 # rect's margin groups) differs from the library's, the look-up misses and
 # plots lose their alignment. That header takes three times as long to load as
 # the Qt one, so only these files load it. They stay out of batches (see
-# unity_tests.cmake).
+# test_programs.cmake).
 function(wingdiv_give_qcustomplot_files_their_header target host)
   wingdiv_qcustomplot_sources(${target} files)
   if(NOT files)

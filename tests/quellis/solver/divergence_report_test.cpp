@@ -64,7 +64,9 @@ TEST(DivergenceReport, ReferenceWingReportLineByLine) {
       EXPECT_EQ(lines[i], listing[i].text);
     }
     // The convergence rows are one fixed-width table.
-    if (lines[i].starts_with("  ") && !lines[i].starts_with("  M")) EXPECT_EQ(lines[i].size(), 39u) << lines[i];
+    if (lines[i].starts_with("  ") && !lines[i].starts_with("  M")) {
+      EXPECT_EQ(lines[i].size(), 39u) << lines[i];
+    }
   }
   ASSERT_EQ(a.convergence.size(), 6u);
 }
