@@ -1,5 +1,6 @@
 #include "orvanta/model/inputs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvanta {
@@ -9,11 +10,23 @@ namespace {
   throw std::out_of_range("inputs record has no " + std::string(kind) + " '" + std::string(key) + "'");
 }
 
+constexpr std::size_t tagged_characters = 7;
+
+std::uint64_t key_tag(std::string_view key) {
+  std::uint64_t tag = std::min<std::uint64_t>(key.size(), 255);
+  for (std::size_t i = 0; i < tagged_characters; ++i) {
+    tag = tag << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  }
+  return tag;
+}
+
 }  // namespace
 
 const Inputs::Entry* Inputs::find(std::string_view key) const {
-  for (const auto& entry : entries_) {
-    if (entry.first == key) return &entry;
+  const std::uint64_t tag = key_tag(key);
+  const bool tag_decides = key.size() <= tagged_characters;
+  for (std::size_t i = 0; i < key_tags_.size(); ++i) {
+    if (key_tags_[i] == tag && (tag_decides || entries_[i].first == key)) return &entries_[i];
   }
   return nullptr;
 }
@@ -27,6 +40,7 @@ void Inputs::set(std::string_view key, double value) {
     entry->second = value;
   } else {
     entries_.emplace_back(std::string(key), value);
+    key_tags_.push_back(key_tag(key));
   }
 }
 
@@ -35,6 +49,7 @@ void Inputs::set(std::string_view key, std::string text) {
     entry->second = std::move(text);
   } else {
     entries_.emplace_back(std::string(key), std::move(text));
+    key_tags_.push_back(key_tag(key));
   }
 }
 

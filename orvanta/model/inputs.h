@@ -1,5 +1,6 @@
 #pragma once
 // Ordered record of input values addressed by key: numbers and texts.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,9 @@ class Inputs {
   Entry* find(std::string_view key);
 
   std::vector<Entry> entries_;
+  // Per entry its key's length and first seven characters in one word: a
+  // look-up compares one number per entry until the key is found.
+  std::vector<std::uint64_t> key_tags_;
 };
 
 }  // namespace orvanta

@@ -1,7 +1,9 @@
 #include "orvanta/model/naca_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -113,20 +115,20 @@ double distance(const Point& a, const Point& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// y at xq from b, the first point with x >= xq, as interp_y_sorted states it.
-double interpolate_before(const Surface& sorted_points, Surface::const_iterator b, double xq) {
+// y at xq on points sorted by x, as interp_y_sorted states it. first_at_or_after
+// gives the index of the first point with x >= xq; it is asked only for an xq
+// strictly between the first and the last x, where that point is neither the
+// first nor past the last.
+template <class FirstAtOrAfter>
+double interpolate_sorted(const Surface& sorted_points, double xq, FirstAtOrAfter first_at_or_after) {
   if (sorted_points.empty()) return 0.0;
-  if (xq <= sorted_points.front().x) return sorted_points.front().y;
+  if (!(xq > sorted_points.front().x)) return sorted_points.front().y;
   if (xq >= sorted_points.back().x) return sorted_points.back().y;
-  const Point& pb = *b;
-  const Point& pa = *(b - 1);
+  const std::size_t b = first_at_or_after(xq);
+  const Point& pb = sorted_points[b];
+  const Point& pa = sorted_points[b - 1];
   if (std::abs(pb.x - pa.x) < 1e-12) return (pa.y + pb.y) / 2.0;
   return pa.y + (xq - pa.x) / (pb.x - pa.x) * (pb.y - pa.y);
-}
-
-Surface::const_iterator first_not_before(const Surface& sorted_points, double xq) {
-  return std::lower_bound(sorted_points.begin(), sorted_points.end(), xq,
-                          [](const Point& p, double x) { return p.x < x; });
 }
 
 void extend_y_range(const Surface& points, double& lowest, double& highest) {
@@ -158,6 +160,40 @@ double contour_area(const Surface& upper, const Surface& lower) {
   return std::abs(twice_area) / 2.0;
 }
 
+// A surface ordered by x with a table of where each of many equal intervals of
+// x starts, so the first point at or after any x is found in a step or two,
+// each station on its own: walking on from the previous station mispredicts
+// about every other branch.
+class SortedSurface {
+ public:
+  SortedSurface() = default;
+  explicit SortedSurface(const Surface& points) : points_(sorted_by_x(points)) {
+    starts_.resize(intervals + 1);
+    std::size_t i = 0;
+    for (std::size_t u = 1; u <= intervals; ++u) {
+      while (i < points_.size() && points_[i].x < static_cast<double>(u) / intervals) ++i;
+      starts_[u] = static_cast<std::uint16_t>(i);
+    }
+  }
+
+  const Surface& points() const { return points_; }
+
+  double y_at(double xq) const {
+    return interpolate_sorted(points_, xq, [this](double x) {
+      // Every point before starts_[u] lies below u/intervals <= x; the last point lies above x.
+      std::size_t i = x > 0 ? starts_[static_cast<std::size_t>(static_cast<int>(std::min(x, 1.0) * intervals))] : 0;
+      while (points_[i].x < x) ++i;
+      return i;
+    });
+  }
+
+ private:
+  static constexpr std::size_t intervals = 4096;
+  static_assert(full_contour_stations <= 65535, "a start is stored in 16 bits");
+  Surface points_;
+  std::vector<std::uint16_t> starts_;
+};
+
 // The whole contour of one designation with its surfaces ordered by x, built
 // once and kept while the same profile is asked for again (a study varies the
 // walls, not the profile).
@@ -165,8 +201,8 @@ struct FullContour {
   std::string family;
   std::string code;
   Surfaces surfaces;
-  Surface upper_by_x;
-  Surface lower_by_x;
+  SortedSurface upper_by_x;
+  SortedSurface lower_by_x;
 };
 
 const FullContour& full_contour(std::string_view family, std::string_view code) {
@@ -177,28 +213,30 @@ const FullContour& full_contour(std::string_view family, std::string_view code) 
     contour.family = family;
     contour.code = code;
     contour.surfaces = naca_coordinates(family, code, full_contour_stations);
-    contour.upper_by_x = sorted_by_x(contour.surfaces.upper);
-    contour.lower_by_x = sorted_by_x(contour.surfaces.lower);
+    contour.upper_by_x = SortedSurface(contour.surfaces.upper);
+    contour.lower_by_x = SortedSurface(contour.surfaces.lower);
     built = true;
   }
   return contour;
 }
 
-// The stations ascend, so the bracket of each is found by walking on from the last.
-Surface sample_skin(const Surface& sorted_surface, double x1, double x2) {
-  Surface skin;
-  skin.reserve(cell_stations);
-  auto b = sorted_surface.begin();
-  double previous = -INFINITY;
-  for (int j = 0; j < cell_stations; ++j) {
-    const double x = x1 + (x2 - x1) * j / (cell_stations - 1);
-    if (x < previous) {
-      b = first_not_before(sorted_surface, x);
-    } else {
-      while (b != sorted_surface.end() && b->x < x) ++b;
-    }
-    previous = x;
-    skin.push_back({x, interpolate_before(sorted_surface, b, x)});
+// The cell's stations, equally spaced from x1 to x2; both skins are sampled at them.
+using CellStations = std::array<double, cell_stations>;
+
+CellStations cell_stations_between(double x1, double x2) {
+  CellStations stations;
+  for (int j = 0; j < cell_stations; ++j)
+    stations[static_cast<std::size_t>(j)] = x1 + (x2 - x1) * j / (cell_stations - 1);
+  return stations;
+}
+
+// The points are written field by field: a Point assembled on the stack and
+// copied whole waits for its two halves to be stored (store forwarding).
+Surface sample_skin(const SortedSurface& surface, const CellStations& stations) {
+  Surface skin(cell_stations);
+  for (std::size_t j = 0; j < stations.size(); ++j) {
+    skin[j].x = stations[j];
+    skin[j].y = surface.y_at(stations[j]);
   }
   return skin;
 }
@@ -232,8 +270,16 @@ Surfaces naca_coordinates(std::string_view family, std::string_view code, int n)
 }
 
 double polyline_length(const Surface& points) {
+  // The segments' lengths first, in blocks (the roots are independent and
+  // computed side by side), then their sum in order.
+  constexpr std::size_t block = 64;
+  std::array<double, block> pieces;
   double length = 0.0;
-  for (std::size_t i = 1; i < points.size(); ++i) length += distance(points[i - 1], points[i]);
+  for (std::size_t start = 1; start < points.size(); start += block) {
+    const std::size_t count = std::min(block, points.size() - start);
+    for (std::size_t i = 0; i < count; ++i) pieces[i] = distance(points[start + i - 1], points[start + i]);
+    for (std::size_t i = 0; i < count; ++i) length += pieces[i];
+  }
   return length;
 }
 
@@ -269,8 +315,11 @@ Surface sorted_by_x(const Surface& points) {
 }
 
 double interp_y_sorted(const Surface& sorted_points, double xq) {
-  // The first point with x >= xq closes the first bracketing pair.
-  return interpolate_before(sorted_points, first_not_before(sorted_points, xq), xq);
+  return interpolate_sorted(sorted_points, xq, [&sorted_points](double x) {
+    const auto first = std::lower_bound(sorted_points.begin(), sorted_points.end(), x,
+                                        [](const Point& p, double value) { return p.x < value; });
+    return static_cast<std::size_t>(first - sorted_points.begin());
+  });
 }
 
 double interp_y(const Surface& points, double xq) { return interp_y_sorted(sorted_by_x(points), xq); }
@@ -288,8 +337,9 @@ SegmentGeometry segment_profile_geometry(std::string_view family, std::string_vi
   SegmentGeometry g;
   g.x_front = x1;
   g.x_rear = x2;
-  g.upper = sample_skin(full.upper_by_x, x1, x2);
-  g.lower = sample_skin(full.lower_by_x, x1, x2);
+  const CellStations stations = cell_stations_between(x1, x2);
+  g.upper = sample_skin(full.upper_by_x, stations);
+  g.lower = sample_skin(full.lower_by_x, stations);
   g.L_upper = polyline_length(g.upper);
   g.L_lower = polyline_length(g.lower);
   g.h_front = std::abs(g.upper.front().y - g.lower.front().y);

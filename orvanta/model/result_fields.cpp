@@ -7,6 +7,13 @@ namespace {
 
 using Fields = std::vector<ResultField>;
 
+// Room for every model's fields, so the list is allocated once.
+Fields empty_fields() {
+  Fields f;
+  f.reserve(48);
+  return f;
+}
+
 void append_class(Fields& f, const CommonResults& r) {
   f.insert(f.end(), {{"gamma", r.gamma}, {"gamma_range", r.gamma_range}, {"Lt_note", r.Lt_note}});
 }
@@ -45,7 +52,8 @@ void append_mass(Fields& f, const CommonResults& r) {
 }  // namespace
 
 std::vector<ResultField> result_fields(const TorsionBoxResults& r) {
-  Fields f{{"aircraft_class", r.aircraft_class}};
+  Fields f = empty_fields();
+  f.push_back({"aircraft_class", r.aircraft_class});
   append_class(f, r);
   f.insert(f.end(), {{"x_front", r.x_front},
                      {"x_rear", r.x_rear},
@@ -67,7 +75,7 @@ std::vector<ResultField> result_fields(const TorsionBoxResults& r) {
 }
 
 std::vector<ResultField> result_fields(const SolidRectResults& r) {
-  Fields f;
+  Fields f = empty_fields();
   append_class(f, r);
   append_planform(f, r);
   f.insert(f.end(), {{"h_char", r.h_char}, {"rect_factor", r.rect_factor}, {"J_char", r.J_char}});
@@ -79,7 +87,7 @@ std::vector<ResultField> result_fields(const SolidRectResults& r) {
 }
 
 std::vector<ResultField> result_fields(const FullNacaResults& r) {
-  Fields f;
+  Fields f = empty_fields();
   append_class(f, r);
   f.insert(f.end(), {{"Abar", r.Abar},
                      {"h_rel", r.h_rel},
@@ -96,7 +104,7 @@ std::vector<ResultField> result_fields(const FullNacaResults& r) {
 }
 
 std::vector<ResultField> result_fields(const NacaBoxResults& r) {
-  Fields f;
+  Fields f = empty_fields();
   append_class(f, r);
   f.insert(f.end(), {{"delta_coeff", r.delta_coeff}, {"box_ratio", r.box_ratio}});
   append_planform(f, r);

@@ -150,6 +150,32 @@ TEST(SegmentGeometry, SamplesTheSkinsAtEquallySpacedStationsBetweenTheSpars) {
   EXPECT_EQ(g.h_front, std::abs(g.upper.front().y - g.lower.front().y));
 }
 
+// The skins are sampled through a table of where the contour's points lie;
+// every sample must be the plain interpolation of the whole contour, also for
+// spars on a contour point, on a table boundary or at the profile's ends.
+TEST(SegmentGeometry, EverySkinPointIsTheInterpolationOfTheWholeContour) {
+  const Surface upper_2412 = naca4_coordinates("2412", full_contour_stations).upper;
+  const double on_a_point = sorted_by_x(upper_2412)[37].x;
+  const struct {
+    const char* family;
+    const char* code;
+    double x1;
+    double x2;
+  } cells[] = {{"NACA 4", "2412", 0.15, 0.65},
+               {"NACA 4", "2412", on_a_point, 0.7},
+               {"NACA 4", "2412", 1.0 / 4096, 1000.0 / 4096},
+               {"NACA 5", "23015", 1e-9, 1 - 1e-9},
+               {"NACA 5", "23015", -0.01, 1.01},
+               {"NACA 4", "0012", 0.65, 0.15}};
+  for (const auto& cell : cells) {
+    const SegmentGeometry g = segment_profile_geometry(cell.family, cell.code, cell.x1, cell.x2);
+    for (std::size_t j = 0; j < g.upper.size(); ++j) {
+      ASSERT_EQ(g.upper[j].y, interp_y(g.upper_full, g.upper[j].x)) << cell.code << " upper station " << j;
+      ASSERT_EQ(g.lower[j].y, interp_y(g.lower_full, g.lower[j].x)) << cell.code << " lower station " << j;
+    }
+  }
+}
+
 TEST(InterpY, ReturnsTheEndValuesOutsideTheSurface) {
   const Surface s = {{0.0, 1.0}, {0.5, 2.0}, {1.0, 3.0}};
   EXPECT_EQ(interp_y(s, -0.1), 1.0);

@@ -44,6 +44,19 @@ TEST(InputsRecord, RefusesAMissingKeyOrTheWrongKind) {
   EXPECT_THROW(inputs.text("b"), std::out_of_range);
 }
 
+// A look-up first compares a key's length and first seven characters.
+TEST(InputsRecord, TellsApartKeysThatShareTheirBeginning) {
+  Inputs inputs;
+  const std::vector<std::string> keys{"alpha_deg", "alpha_dex", "alpha_d", "alpha_",
+                                      "x_front",   "x_front_2", "",        std::string("a\0b", 3)};
+  for (std::size_t i = 0; i < keys.size(); ++i) inputs.set(keys[i], static_cast<double>(i));
+  ASSERT_EQ(inputs.size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(inputs.number(keys[i]), static_cast<double>(i)) << keys[i];
+  EXPECT_FALSE(inputs.has("alpha_dey"));
+  EXPECT_FALSE(inputs.has("x_fron"));
+  EXPECT_FALSE(inputs.has(std::string_view("a\0c", 3)));
+}
+
 TEST(ReadInputs, ReadsEveryKeyOfTheModelInFieldOrder) {
   for (ModelKind kind : all_model_kinds) {
     const Inputs inputs = read_inputs(kind, field_texts(kind));
