@@ -11,8 +11,8 @@ namespace orvanta {
 struct TheoryParagraph {
   std::string text;
   bool bold = false;
-  std::string colour;  // "#rrggbb"; empty: the palette's text colour
-  int size = 10;       // points
+  std::string colour{};  // "#rrggbb"; empty: the palette's text colour
+  int size = 10;         // points
 };
 
 // One line of plain characters, shown in an equation box.
