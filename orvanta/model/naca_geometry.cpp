@@ -176,8 +176,6 @@ class SortedSurface {
     }
   }
 
-  const Surface& points() const { return points_; }
-
   double y_at(double xq) const {
     return interpolate_sorted(points_, xq, [this](double x) {
       // Every point before starts_[u] lies below u/intervals <= x; the last point lies above x.
