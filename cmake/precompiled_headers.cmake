@@ -79,11 +79,13 @@ endfunction()
 # parsed first, as the library itself was compiled: with Qt's headers parsed
 # first the hash QCustomPlot's inline look-ups choose for enum keys (an axis
 # rect's margin groups) differs from the library's, the look-up misses and
-# plots lose their alignment. That header takes three times as long to load as
-# the Qt one, so only these files load it. They stay out of batches (see
-# test_programs.cmake).
+# plots lose their alignment. moc's output for a header that sees it counts too.
+# That header takes three times as long to load as the Qt one, so only these
+# files load it. They stay out of batches (see source_batches.cmake).
 function(wingdiv_give_qcustomplot_files_their_header target host)
   wingdiv_qcustomplot_sources(${target} files)
+  wingdiv_qcustomplot_moc_file(${target} moc_file)
+  list(APPEND files ${moc_file})
   if(NOT files)
     return()
   endif()

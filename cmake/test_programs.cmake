@@ -1,6 +1,6 @@
 # How the test programs compile. Their own code runs once per test run and for
-# seconds, so it is compiled for a short build: in batches and with light
-# optimization. The libraries they test keep the build type's optimization.
+# seconds, so it is compiled for a short build, with light optimization. The
+# libraries they test keep the build type's optimization.
 include(${CMAKE_CURRENT_LIST_DIR}/project_targets.cmake)
 
 set(WINGDIV_TEST_CODE_OPTIMIZATION
@@ -37,19 +37,5 @@ function(wingdiv_lighten_test_optimization)
   wingdiv_test_programs(programs and_libraries)
   foreach(target ${programs})
     target_compile_options(${target} PRIVATE ${WINGDIV_TEST_CODE_OPTIONS})
-  endforeach()
-endfunction()
-
-# The test framework's and Qt's templates are instantiated once per batch of
-# sources instead of once per file.
-function(wingdiv_batch_test_sources)
-  wingdiv_test_programs(programs)
-  foreach(target ${programs})
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    # A batch would put Qt's headers before QCustomPlot's (see precompiled_headers.cmake).
-    wingdiv_qcustomplot_sources(${target} plotting)
-    if(plotting)
-      set_source_files_properties(${plotting} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
   endforeach()
 endfunction()

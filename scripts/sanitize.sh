@@ -9,7 +9,7 @@ build_dir=${BUILD_DIR:-build_sanitize}
 jobs=${JOBS:-$(nproc)}
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DWINGDIV_BUILD_BENCH=OFF \
-  -DWINGDIV_PRECOMPILED_HEADERS=OFF -DWINGDIV_BATCH_TESTS=OFF \
+  -DWINGDIV_PRECOMPILED_HEADERS=OFF -DWINGDIV_BATCH_SOURCES=OFF \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"

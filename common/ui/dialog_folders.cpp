@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 
 // A slash would open a settings group of its own.
-QString key_of(const QString& caption) {
+QString folder_key_of(const QString& caption) {
   QString name = caption;
   name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
   return QStringLiteral("file_dialogs/") + name;
@@ -16,13 +16,13 @@ QString key_of(const QString& caption) {
 }  // namespace
 
 QString remembered_folder(const QString& caption) {
-  const QString folder = QSettings().value(key_of(caption)).toString();
+  const QString folder = QSettings().value(folder_key_of(caption)).toString();
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void remember_folder(const QString& caption, const QString& chosen_path) {
   if (chosen_path.isEmpty()) return;
-  QSettings().setValue(key_of(caption), QFileInfo(chosen_path).absolutePath());
+  QSettings().setValue(folder_key_of(caption), QFileInfo(chosen_path).absolutePath());
 }
 
 }  // namespace ui

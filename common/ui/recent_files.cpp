@@ -6,13 +6,13 @@
 namespace ui {
 namespace {
 
-QString key_of(const QString& list) { return QStringLiteral("recent/") + list; }
+QString recent_list_key_of(const QString& list) { return QStringLiteral("recent/") + list; }
 
 }  // namespace
 
 QStringList recent_files(const QString& list) {
   QStringList existing;
-  for (const QString& path : QSettings().value(key_of(list)).toStringList()) {
+  for (const QString& path : QSettings().value(recent_list_key_of(list)).toStringList()) {
     if (QFileInfo(path).isFile()) existing.push_back(path);
   }
   return existing.mid(0, recent_file_count);
@@ -20,10 +20,10 @@ QStringList recent_files(const QString& list) {
 
 void add_recent_file(const QString& list, const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  QStringList paths = QSettings().value(key_of(list)).toStringList();
+  QStringList paths = QSettings().value(recent_list_key_of(list)).toStringList();
   paths.removeAll(absolute);
   paths.prepend(absolute);
-  QSettings().setValue(key_of(list), paths.mid(0, recent_file_count));
+  QSettings().setValue(recent_list_key_of(list), paths.mid(0, recent_file_count));
 }
 
 }  // namespace ui

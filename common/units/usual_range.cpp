@@ -10,8 +10,9 @@ namespace {
 
 // " Pa", or nothing for a plain number.
 std::string unit_suffix(const KeyUnit& key_unit) {
-  if (key_unit.base_unit.empty()) return {};
-  return " " + std::string(key_unit.base_unit);
+  std::string suffix;
+  if (!key_unit.base_unit.empty()) suffix.append(" ").append(key_unit.base_unit);
+  return suffix;
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ struct Font {
   bool italic = false;
 };
 
+// A font given by its height in pixels; sketch sizes are points at 96 dots per inch.
+inline Font pixel_font(const std::string& family, double pixels, bool bold) {
+  return {family, pixels * 72.0 / 96.0, bold, false};
+}
+
 enum class Arrow { None, First, Last, Both };
 
 // Where a text's anchor point sits on the text's box.

@@ -12,7 +12,7 @@ const SectionFunctions<SolidRectResults> solid_rect_functions{compute_solid_rect
                                                               solid_rect_info_page, solid_rect_graphics_page,
                                                               solid_rect_gamma_content};
 
-ModuleFrameLayout frame_layout() {
+ModuleFrameLayout solid_rect_frame_layout() {
   ModuleFrameLayout frame;
   frame.window_title = "Proračun brzine divergencije - puni pravougaoni presek";
   frame.subtitle =
@@ -33,6 +33,6 @@ ModuleFrameLayout frame_layout() {
 }  // namespace
 
 VDivSolidRectGUI::VDivSolidRectGUI(QWidget* dashboard)
-    : SectionWindow(ModelKind::SolidRect, dashboard, solid_rect_functions, frame_layout()) {}
+    : SectionWindow(ModelKind::SolidRect, dashboard, solid_rect_functions, solid_rect_frame_layout()) {}
 
 }  // namespace orvanta

@@ -12,7 +12,7 @@ const SectionFunctions<TorsionBoxResults> torsion_box_functions{compute_torsion_
                                                                 torsion_box_info_page, torsion_box_graphics_page,
                                                                 torsion_box_gamma_content};
 
-ModuleFrameLayout frame_layout() {
+ModuleFrameLayout torsion_box_frame_layout() {
   ModuleFrameLayout frame;
   frame.window_title = "Proračun brzine divergencije krila";
   frame.subtitle = "Tankozidna Torziona kutija - karakteristični presek - korekcija po klasi aviona - PDF izveštaj";
@@ -30,6 +30,6 @@ ModuleFrameLayout frame_layout() {
 }  // namespace
 
 VDivGUI::VDivGUI(QWidget* dashboard)
-    : SectionWindow(ModelKind::TorsionBox, dashboard, torsion_box_functions, frame_layout()) {}
+    : SectionWindow(ModelKind::TorsionBox, dashboard, torsion_box_functions, torsion_box_frame_layout()) {}
 
 }  // namespace orvanta

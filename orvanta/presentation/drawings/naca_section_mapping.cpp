@@ -10,9 +10,9 @@ NacaSectionMapping naca_section_mapping(const Surface& points, double W, double 
   if (points.empty()) throw InputError("Kontura profila nema nijednu tačku.");
   NacaSectionMapping m;
   const auto [min_x_it, max_x_it] =
-      std::minmax_element(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+      std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   const auto [min_y_it, max_y_it] =
-      std::minmax_element(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+      std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
   m.min_x = min_x_it->x;
   m.max_x = max_x_it->x;
   m.min_y = min_y_it->y;
@@ -29,7 +29,7 @@ NacaSectionMapping naca_section_mapping(const Surface& points, double W, double 
 std::vector<drawing::Point> naca_mapped(const NacaSectionMapping& mapping, const Surface& points) {
   std::vector<drawing::Point> out;
   out.reserve(points.size());
-  for (const Point& p : points) out.push_back(mapping.map(p));
+  for (const auto& p : points) out.push_back(mapping.map(p));
   return out;
 }
 

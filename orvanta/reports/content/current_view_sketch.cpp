@@ -14,6 +14,7 @@ namespace orvanta {
 namespace {
 
 using drawing::Anchor;
+using drawing::pixel_font;
 using drawing::Point;
 using drawing::Sketch;
 using numtext::exponent;
@@ -22,25 +23,20 @@ using numtext::fixed;
 constexpr const char* background = colours::output;
 constexpr const char* card = colours::bg;
 constexpr const char* section_fill = colours::royal_blue;
-constexpr const char* red = colours::light_red;
+constexpr const char* light_red = colours::light_red;
 constexpr const char* green = colours::teal;
 constexpr const char* card_border = colours::slate;
 constexpr const char* white = colours::text;
 constexpr const char* secondary = colours::muted;
-constexpr const char* planform_fill = colours::dark_blue;
+constexpr const char* dark_planform_fill = colours::dark_blue;
 constexpr const char* box_wall_fill = "#1e40af";
 
 // Sizes in pixels: title 34 bold, heading 24 bold, text 20, small 17.
-struct Fonts {
+struct CardFonts {
   drawing::Font title, heading, text, small;
 };
 
-drawing::Font pixel_font(const std::string& family, double pixels, bool bold) {
-  // Sketch sizes are points at 96 dots per inch.
-  return {family, pixels * 72.0 / 96.0, bold, false};
-}
-
-Fonts fonts_of(const std::string& family) {
+CardFonts fonts_of(const std::string& family) {
   return {pixel_font(family, 34, true), pixel_font(family, 24, true), pixel_font(family, 20, false),
           pixel_font(family, 17, false)};
 }
@@ -93,17 +89,17 @@ struct Frame {
   double x1, y1, x2, y2;
 };
 
-void add_planform(Sketch& s, const CommonResults& r, const Fonts& f) {
+void add_planform(Sketch& s, const CommonResults& r, const CardFonts& f) {
   const double ls = r.inputs.number("ls");
   const double ln = r.inputs.number("ln");
   const double half = r.half_span;
   const double scale = std::min(760 / std::max(ls, 1e-9), 560 / std::max(half, 1e-9));
   const double tip_y = 140 + half * scale;
-  polygon(s, {{120, 140}, {120 + ls * scale, 140}, {120 + ln * scale, tip_y}, {120, tip_y}}, planform_fill,
+  polygon(s, {{120, 140}, {120 + ls * scale, 140}, {120 + ln * scale, tip_y}, {120, tip_y}}, dark_planform_fill,
           colours::blue);
   const double yc = 140 + r.y_char * scale;
   const double xc = 120 + r.l_char * scale;
-  line(s, {120, yc}, {xc, yc}, red, 5);
+  line(s, {120, yc}, {xc, yc}, light_red, 5);
   text(s, {xc + 30, yc - 18}, "y_char=" + fixed(r.y_char, 3) + " m", colours::pale_red, f.text);
   text(s, {xc + 30, yc + 10}, "l_char=" + fixed(r.l_char, 3) + " m", colours::pale_red, f.text);
   text(s, {120, tip_y + 25}, "b/2=" + fixed(half, 3) + " m", secondary, f.text);
@@ -119,7 +115,7 @@ Frame rectangle_frame(double w, double h) {
   return {x1, y1, x1 + w * s, y1 + h * s};
 }
 
-void section_texts(Sketch& s, std::string first, std::string second, const Fonts& f) {
+void section_texts(Sketch& s, std::string first, std::string second, const CardFonts& f) {
   text(s, {1170, 467}, std::move(first), white, f.small, Anchor::Center);
   text(s, {1170, 493}, std::move(second), secondary, f.small, Anchor::Center);
 }
@@ -128,7 +124,7 @@ std::string stiffness_text(const CommonResults& r) {
   return "Cthetatheta=" + exponent(r.C_theta_theta, 3) + " N * m/rad";
 }
 
-std::optional<Frame> add_section(Sketch& s, const TorsionBoxResults& r, const Fonts& f) {
+std::optional<Frame> add_section(Sketch& s, const TorsionBoxResults& r, const CardFonts& f) {
   const Frame b = rectangle_frame(r.l_box_char, r.h_char);
   rect(s, {b.x1, b.y1}, {b.x2, b.y2}, box_wall_fill, white, 3);
   const double inset = std::max(5.0, 0.12 * std::min(b.x2 - b.x1, b.y2 - b.y1));
@@ -137,7 +133,7 @@ std::optional<Frame> add_section(Sketch& s, const TorsionBoxResults& r, const Fo
   return b;
 }
 
-std::optional<Frame> add_section(Sketch& s, const SolidRectResults& r, const Fonts& f) {
+std::optional<Frame> add_section(Sketch& s, const SolidRectResults& r, const CardFonts& f) {
   const double h = r.inputs.number("kh") * r.l_char;
   const Frame b = rectangle_frame(r.l_char, h);
   rect(s, {b.x1, b.y1}, {b.x2, b.y2}, section_fill, white, 3);
@@ -178,14 +174,14 @@ std::string naca_code_of(const CommonResults& r) {
   return r.inputs.has("naca_code") && !r.inputs.is_number("naca_code") ? r.inputs.text("naca_code") : std::string();
 }
 
-std::optional<Frame> add_section(Sketch& s, const FullNacaResults& r, const Fonts& f) {
+std::optional<Frame> add_section(Sketch& s, const FullNacaResults& r, const CardFonts& f) {
   const auto contour = closed_contour(r.geom.upper, r.geom.lower);
   const auto frame = add_profile(s, contour, contour);
   section_texts(s, "NACA " + naca_code_of(r), stiffness_text(r), f);
   return frame;
 }
 
-std::optional<Frame> add_section(Sketch& s, const NacaBoxResults& r, const Fonts& f) {
+std::optional<Frame> add_section(Sketch& s, const NacaBoxResults& r, const CardFonts& f) {
   const Surface& upper = r.geom.upper_full.empty() ? r.geom.upper : r.geom.upper_full;
   const Surface& lower = r.geom.lower_full.empty() ? r.geom.lower : r.geom.lower_full;
   const auto frame = add_profile(s, closed_contour(upper, lower), closed_contour(r.geom.upper, r.geom.lower));
@@ -194,11 +190,11 @@ std::optional<Frame> add_section(Sketch& s, const NacaBoxResults& r, const Fonts
 }
 
 // Aerodynamic centre at a quarter of the section, shear centre e_rel behind it.
-void add_centres(Sketch& s, const Frame& b, const CommonResults& r, const Fonts& f) {
+void add_centres(Sketch& s, const Frame& b, const CommonResults& r, const CardFonts& f) {
   const double x_ac = b.x1 + 0.25 * (b.x2 - b.x1);
   const double x_sc = b.x1 + (0.25 + r.inputs.number("e_rel")) * (b.x2 - b.x1);
   const double cy = (b.y1 + b.y2) / 2;
-  for (const auto& [x, label, colour] : {std::tuple{x_ac, "AC", red}, std::tuple{x_sc, "SC", green}}) {
+  for (const auto& [x, label, colour] : {std::tuple{x_ac, "AC", light_red}, std::tuple{x_sc, "SC", green}}) {
     line(s, {x, b.y1 - 15}, {x, b.y2 + 15}, colour, 3);
     drawing::OvalShape dot;
     dot.p1 = {x - 6, cy - 6};
@@ -208,11 +204,11 @@ void add_centres(Sketch& s, const Frame& b, const CommonResults& r, const Fonts&
     s.add(dot);
     text(s, {x, b.y1 - 38}, label, colour, f.small, Anchor::Center);
   }
-  line(s, {x_ac, b.y2 + 42}, {x_sc, b.y2 + 42}, red, 3);
+  line(s, {x_ac, b.y2 + 42}, {x_sc, b.y2 + 42}, light_red, 3);
   text(s, {(x_ac + x_sc) / 2, b.y2 + 62}, "e * l=" + fixed(r.el, 4) + " m", colours::pale_red, f.small, Anchor::Center);
 }
 
-void add_results(Sketch& s, const CommonResults& r, const Fonts& f) {
+void add_results(Sketch& s, const CommonResults& r, const CardFonts& f) {
   rect(s, {940, 560}, {1400, 810}, card, card_border, 1);
   text(s, {965, 586}, "Konačni rezultati", colours::blue, f.heading, Anchor::W);
   const std::string lines[] = {
@@ -224,7 +220,7 @@ void add_results(Sketch& s, const CommonResults& r, const Fonts& f) {
   };
   double y = 625;
   for (const std::string& l : lines) {
-    text(s, {965, y}, l, l.find("sa korekcijom") != std::string::npos ? red : white, f.text);
+    text(s, {965, y}, l, l.find("sa korekcijom") != std::string::npos ? light_red : white, f.text);
     y += 34;
   }
 }
@@ -232,7 +228,7 @@ void add_results(Sketch& s, const CommonResults& r, const Fonts& f) {
 }  // namespace
 
 drawing::Sketch current_view_sketch(const AnyResults& results, const std::string& family) {
-  const Fonts f = fonts_of(family);
+  const CardFonts f = fonts_of(family);
   Sketch s{current_view_sketch_width, current_view_sketch_height, background, {}};
   std::visit(
       [&](const auto& r) {

@@ -7,14 +7,14 @@ namespace orvanta {
 namespace {
 
 // Label, expression or symbol, value template, unit.
-struct Row {
+struct TemplateRow {
   const char* label;
   const char* symbol;
   const char* value;
   const char* unit;
 };
 
-const Row input_rows[] = {
+const TemplateRow input_template_rows[] = {
     {"Površina krila", "S", "{S:f6}", "m^2"},
     {"Raspon krila", "b", "{b:f6}", "m"},
     {"Tetiva u korenu", "l_s", "{ls:f6}", "m"},
@@ -38,7 +38,7 @@ const Row input_rows[] = {
     {"Faktor korekcije", "gamma", "{gamma:f6}", "-"},
 };
 
-const Row intermediate_rows[] = {
+const TemplateRow intermediate_rows[] = {
     {"Napadni ugao u radijanima", "alpha(rad)", "{alpha_rad:f6}", "rad"},
     {"Gradijent uzgona", "dC_z/dalpha", "{dCz_dalpha:f6}", "1/rad"},
     {"Poluraspon", "b/2", "{half_span:f6}", "m"},
@@ -62,7 +62,7 @@ const Row intermediate_rows[] = {
 };
 
 // Label, value template, unit.
-const Row final_rows[] = {
+const TemplateRow final_rows[] = {
     {"Gradijent uzgona dC_z/dalpha", nullptr, "{dCz_dalpha:f6}", "1/rad"},
     {"Tetiva u karakterističnom preseku l_char", nullptr, "{l_char:f6}", "m"},
     {"Širina kutije l_box,char", nullptr, "{l_box_char:f6}", "m"},
@@ -104,9 +104,9 @@ const char* const step_templates[] = {
 };
 
 template <std::size_t N>
-TextTable table_of(const Row (&rows)[N], const PageValues& values, std::vector<std::string> header) {
+TextTable table_of(const TemplateRow (&rows)[N], const PageValues& values, std::vector<std::string> header) {
   TextTable table = {std::move(header)};
-  for (const Row& row : rows) {
+  for (const TemplateRow& row : rows) {
     std::vector<std::string> cells = {row.label};
     if (row.symbol) cells.push_back(row.symbol);
     cells.push_back(fill_template(row.value, values));
@@ -116,16 +116,16 @@ TextTable table_of(const Row (&rows)[N], const PageValues& values, std::vector<s
   return safe_table_data(table);
 }
 
-ParagraphStyle title_style() {
+ParagraphStyle detailed_title_style() {
   return {
       .bold = true, .size = 18, .leading = 22, .align = TextAlign::Centre, .colour = colours::bg, .space_after = 10};
 }
 
-ParagraphStyle subtitle_style() {
+ParagraphStyle detailed_subtitle_style() {
   return {.size = 10, .leading = 14, .align = TextAlign::Centre, .colour = colours::slate, .space_after = 12};
 }
 
-ParagraphStyle section_style() {
+ParagraphStyle detailed_section_style() {
   return {.bold = true,
           .size = 13,
           .leading = 16,
@@ -161,7 +161,7 @@ TableStyle final_table_style() {
 }  // namespace
 
 TextTable detailed_input_table(const TorsionBoxResults& r) {
-  return table_of(input_rows, page_values_of(r), {"Veličina", "Oznaka", "Vrednost", "Jedinica"});
+  return table_of(input_template_rows, page_values_of(r), {"Veličina", "Oznaka", "Vrednost", "Jedinica"});
 }
 
 TextTable detailed_intermediate_table(const TorsionBoxResults& r) {
@@ -184,16 +184,16 @@ ReportDocument detailed_report(const DetailedReportSource& source) {
   ReportDocument doc;
   doc.title = "IZVEŠTAJ O PRORAČUNU BRZINE DIVERGENCIJE KRILA";
   doc.margins_mm = {18, 18, 18, 18};
-  doc.paragraph("IZVEŠTAJ O PRORAČUNU BRZINE DIVERGENCIJE KRILA", title_style());
-  doc.paragraph("Datum generisanja: " + source.timestamp, subtitle_style());
+  doc.paragraph("IZVEŠTAJ O PRORAČUNU BRZINE DIVERGENCIJE KRILA", detailed_title_style());
+  doc.paragraph("Datum generisanja: " + source.timestamp, detailed_subtitle_style());
   doc.space(4);
-  doc.paragraph("1. Kratak opis", section_style());
+  doc.paragraph("1. Kratak opis", detailed_section_style());
   doc.paragraph(
       "Ovaj izveštaj prikazuje proračun brzine divergencije trapeznog krila na osnovu pojednostavljenog "
       "inženjerskog modela sa četiri različite debljine zidova Torzione kutije.",
       text_style());
   doc.space(8);
-  doc.paragraph("2. Grafički prikaz krila", section_style());
+  doc.paragraph("2. Grafički prikaz krila", detailed_section_style());
   doc.paragraph(
       "Na sledećoj slici prikazan je trapezni oblik krila u pogledu odozgo, sa označenim osnovnim "
       "geometrijskim veličinama.",
@@ -201,21 +201,21 @@ ReportDocument detailed_report(const DetailedReportSource& source) {
   doc.space(6);
   doc.blocks.emplace_back(ReportImage{detailed_wing_sketch(r, source.raster_family, source.measure), 170, 105});
   doc.space(10);
-  doc.paragraph("3. Ulazne veličine", section_style());
+  doc.paragraph("3. Ulazne veličine", detailed_section_style());
   doc.blocks.emplace_back(
       ReportTable{detailed_input_table(r), pale_table({60, 18, 38, 22}, colours::subtext, colours::bg)});
   doc.space(10);
-  doc.paragraph("4. Međurezultati", section_style());
+  doc.paragraph("4. Međurezultati", detailed_section_style());
   doc.blocks.emplace_back(
       ReportTable{detailed_intermediate_table(r), pale_table({58, 45, 38, 22}, "#dcfce7", "#052e16")});
   doc.space(10);
-  doc.paragraph("5. Korak po korak proračun", section_style());
+  doc.paragraph("5. Korak po korak proračun", detailed_section_style());
   for (std::string& step : detailed_report_steps(r)) {
     doc.paragraph(std::move(step), text_style());
     doc.space(4);
   }
   doc.space(6);
-  doc.paragraph("6. Konačni rezultati", section_style());
+  doc.paragraph("6. Konačni rezultati", detailed_section_style());
   doc.blocks.emplace_back(ReportTable{detailed_final_table(r), final_table_style()});
   doc.space(12);
   doc.paragraph("Napomena: Ovaj izveštaj je generisan automatski na osnovu trenutnih vrednosti unetih u aplikaciji.",

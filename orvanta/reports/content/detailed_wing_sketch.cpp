@@ -13,6 +13,7 @@ namespace orvanta {
 namespace {
 
 using drawing::Anchor;
+using drawing::pixel_font;
 using drawing::Point;
 using drawing::Sketch;
 using numtext::exponent;
@@ -31,10 +32,6 @@ constexpr Point root_le{240, 160};
 constexpr double right_limit = 1000;
 constexpr double bottom_limit = 890;
 constexpr double clearance = 4;
-
-drawing::Font pixel_font(const std::string& family, double pixels, bool bold) {
-  return {family, pixels * 72.0 / 96.0, bold, false};  // sketch sizes are points at 96 dpi
-}
 
 struct Fonts {
   drawing::Font title, text, bold, small;
