@@ -19,6 +19,7 @@
 #include "common/ui/read_only_text.h"
 #include "quellis/gui/characters_wide.h"
 #include "quellis/gui/csv_export.h"
+#include "quellis/gui/plot_lines.h"
 #include "quellis/solver/divergence_mach.h"
 #include "quellis/solver/envelope_fields.h"
 #include "quellis/solver/envelope_text.h"
@@ -27,9 +28,8 @@
 namespace quellis {
 namespace {
 
-constexpr double line_width_pt = 2.0;
-constexpr double marker_size_pt = 4.0;
-constexpr double grid_opacity = 0.35;
+// Two curves share the axes here, so they are drawn thinner.
+constexpr double envelope_curve_width_pt = 2.0;
 constexpr double title_pt = 11.0;
 constexpr double note_pt = 9.0;
 
@@ -71,8 +71,12 @@ void add_speed_lines(QCPAxisRect* axes, const DivergenceEnvelope& envelope) {
     tas.push_back(row.V_TAS);
   }
   const bool markers = envelope.rows.size() <= most_rows_with_markers;
-  plot::add_line(axes, h, eas, {eas_colour, line_width_pt, markers, marker_size_pt, Qt::SolidLine, speed_names[0]});
-  plot::add_line(axes, h, tas, {tas_colour, line_width_pt, markers, marker_size_pt, Qt::SolidLine, speed_names[1]});
+  plot::add_line(
+      axes, h, eas,
+      {eas_colour, envelope_curve_width_pt, markers, plot_lines::marker_size_pt, Qt::SolidLine, speed_names[0]});
+  plot::add_line(
+      axes, h, tas,
+      {tas_colour, envelope_curve_width_pt, markers, plot_lines::marker_size_pt, Qt::SolidLine, speed_names[1]});
 }
 
 void add_required_speed(QCPAxisRect* axes, double V, double h_max) {
@@ -235,7 +239,7 @@ void DivergenceEnvelopeWindow::draw(const EnvelopeRequest& request, const Diverg
   plot::set_axis_labels(axes, axis_label_h, axis_label_V);
   plot::set_axes_title(
       axes, QStringLiteral("Divergence speed over altitude – %1").arg(text_of(envelope_model_text(request))), title_pt);
-  plot::show_grid(axes, grid_opacity);
+  plot::show_grid(axes, plot_lines::grid_opacity);
   plot::add_legend_below(axes);
   plot::autoscale(axes);
   plot_->replot();

@@ -30,6 +30,7 @@
 #include "quellis/gui/help_window.h"
 #include "quellis/gui/intro_text.h"
 #include "quellis/gui/logo_popup.h"
+#include "quellis/gui/plot_lines.h"
 #include "quellis/gui/plot_window.h"
 #include "quellis/gui/resource_path.h"
 #include "quellis/gui/window_fit.h"
@@ -43,8 +44,6 @@ const QColor panel_colour("lightgray");
 constexpr double cell_title_pt = 9.0;
 constexpr double min_cell_title_pt = 6.0;
 constexpr double figure_title_pt = 13.0;
-constexpr double line_width_pt = 2.5;
-constexpr double grid_opacity = 0.35;
 
 QFont arial(int point_size, bool bold = false) {
   QFont font(QStringLiteral("Arial"), point_size);
@@ -370,12 +369,12 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
     TwistCell& cell = cells[k];
     plot::LineStyle style;
     style.colour = colours[k];
-    style.width_pt = line_width_pt;
+    style.width_pt = plot_lines::curve_width_pt;
     plot::add_line(axes, cell.stations, cell.twist, style);
     QCPTextElement* title = plot::set_axes_title(axes, QString::fromStdString(cell_title(cell)), cell_title_pt);
     if (cell.singular) plot::add_centered_text(axes, QString::fromUtf8(singular_note), cell_title_pt);
     plot::set_axis_labels(axes, QStringLiteral("y [m]"), QStringLiteral("θ [°]"));
-    plot::show_grid(axes, grid_opacity);
+    plot::show_grid(axes, plot_lines::grid_opacity);
     plot::autoscale(axes);
     cells_.push_back({axes, title, std::move(cell), colours[k]});
   }

@@ -9,13 +9,10 @@
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
 #include "quellis/gui/data_popup.h"
+#include "quellis/gui/plot_lines.h"
 
 namespace quellis {
 namespace {
-
-constexpr double line_width_pt = 2.5;
-constexpr double marker_size_pt = 4.0;
-constexpr double grid_opacity = 0.35;
 
 QPen pole_pen() { return plot::make_pen(QColor("darkred"), 1.15, Qt::DashLine, 0.75); }
 
@@ -65,14 +62,14 @@ void PlotWindow::draw() {
   QCPAxisRect* axes = plot::create_subplots(plot_, 1, 1).front();
   plot::LineStyle style;
   style.colour = content_.colour;
-  style.width_pt = line_width_pt;
+  style.width_pt = plot_lines::curve_width_pt;
   style.markers = content_.draw_points;
-  style.marker_size_pt = marker_size_pt;
+  style.marker_size_pt = plot_lines::marker_size_pt;
   plot::add_line(axes, content_.x, content_.y, style);
   for (double pole : content_.pole_speeds) plot::add_vertical_line(axes, pole, pole_pen());
   plot::set_axis_labels(axes, content_.x_label, content_.y_label);
   plot::set_axes_title(axes, content_.title);
-  plot::show_grid(axes, grid_opacity);
+  plot::show_grid(axes, plot_lines::grid_opacity);
   plot::autoscale(axes);
   plot_->replot();
 }
