@@ -37,7 +37,7 @@ rule(common/plot common/ui common/files ${text_helpers})
 # reports' pure content, then the window layers.
 rule(orvanta/model PURE ${text_helpers} common/units common/casefile)
 rule(orvanta/presentation PURE orvanta/model ${text_helpers})
-rule(orvanta/presentation/pages PURE ${palette} orvanta/model ${text_helpers})
+rule(orvanta/presentation/pages PURE ${palette} orvanta/model common/units ${text_helpers})
 rule(orvanta/presentation/output PURE orvanta/presentation/pages ${palette} orvanta/model ${text_helpers})
 rule(orvanta/presentation/drawings PURE orvanta/presentation/pages ${palette} ${sketch} orvanta/model ${text_helpers})
 rule(orvanta/presentation/gamma PURE ${palette} ${sketch} orvanta/model ${text_helpers})

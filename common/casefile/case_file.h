@@ -26,10 +26,19 @@ struct CaseFile {
   std::vector<std::pair<std::string, std::string>> inputs;  // key, field text; in field order
 };
 
-// What is wrong with a case text, in English words: the caller names the file.
+// What is wrong with a case text: the caller names the file. The reasons of
+// this format come in English (what()) and Serbian words, for the program's
+// language; a reason given in one wording is the same in both.
 class CaseFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit CaseFileError(const std::string& reason) : std::runtime_error(reason), serbian_(reason) {}
+  CaseFileError(const std::string& english, std::string serbian)
+      : std::runtime_error(english), serbian_(std::move(serbian)) {}
+
+  const std::string& serbian() const { return serbian_; }
+
+ private:
+  std::string serbian_;
 };
 
 // The case as JSON text (two-space indent, inputs in their order, newline at the end).

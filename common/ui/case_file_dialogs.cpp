@@ -46,12 +46,17 @@ bool save_case_file(QWidget* parent, const casefile::CaseFile& file, const CaseF
 }
 
 bool open_case_path(QWidget* parent, const QString& path, const CaseTarget& target, const CaseFileWords& words) {
+  const auto refuse = [&](const std::string& reason) {
+    show_error(parent, words.error_title,
+               words.open_failed.arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+    return false;
+  };
   try {
     target.apply(checked_case(path, target, words.language));
+  } catch (const casefile::CaseFileError& error) {
+    return refuse(words.language == files::Language::Serbian ? error.serbian() : error.what());
   } catch (const std::exception& error) {
-    show_error(parent, words.error_title,
-               words.open_failed.arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
-    return false;
+    return refuse(error.what());
   }
   add_recent_file(recent_cases_list, path);
   return true;

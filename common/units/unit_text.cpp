@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "common/asciitext/trimmed.h"
 #include "common/numtext/numtext.h"
@@ -103,6 +104,23 @@ UnitText to_base_unit_text(const KeyUnit& key_unit, std::string_view typed) {
   const std::optional<double> value = numtext::parse_number(decimal, /*allow_nonfinite=*/true);
   if (!value) return failure(key_unit, "no number before " + quoted);
   return {numtext::plain(*value / unit->divisor), {}};
+}
+
+UnitText field_number_text(const KeyUnit& key_unit, std::string_view typed, std::string_view field_unit) {
+  const UnitText converted = to_base_unit_text(key_unit, typed);
+  if (!converted.ok()) return converted;
+  const std::optional<double> value = numtext::parse_number(converted.text, /*allow_nonfinite=*/true);
+  if (!value) return failure(key_unit, quote(typed) + " is not a number");
+  if (!std::isfinite(*value)) return failure(key_unit, quote(typed) + " is not a finite number");
+  std::string text = converted.text;
+  if (field_unit != key_unit.base_unit) {
+    const KeyUnit field{key_unit.key, key_unit.dimension, field_unit, std::nullopt};
+    text = to_base_unit_text(field, text + std::string(key_unit.base_unit)).text;
+  }
+  // A converted text is written as the shortest text of its double: the same
+  // number, read back exactly, without the moved exponent ("27.69e0").
+  if (text == typed) return {text, {}};
+  return {numtext::plain(*numtext::parse_number(text)), {}};
 }
 
 }  // namespace units

@@ -26,4 +26,13 @@ struct UnitText {
 // dimension, no number before the unit.
 UnitText to_base_unit_text(const KeyUnit& key_unit, std::string_view typed);
 
+// The text a field holds for a typed value, in the field's unit (the key's
+// base unit, or another unit of its dimension: the Galerkin wing holds G in
+// GPa). A finite number typed in the field's unit stays exactly as typed; a
+// number with a unit becomes the shortest text of its double in the field's
+// unit ("45cm" for a field in m gives "0.45", "27.69e9" of G in Pa for a field
+// in GPa "27.69"). Errors: those of to_base_unit_text, and "b: 'abc' is not a
+// number" / "is not a finite number".
+UnitText field_number_text(const KeyUnit& key_unit, std::string_view typed, std::string_view field_unit);
+
 }  // namespace units

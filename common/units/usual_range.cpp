@@ -9,9 +9,9 @@ namespace units {
 namespace {
 
 // " Pa", or nothing for a plain number.
-std::string unit_suffix(const KeyUnit& key_unit) {
+std::string unit_suffix(std::string_view unit) {
   std::string suffix;
-  if (!key_unit.base_unit.empty()) suffix.append(" ").append(key_unit.base_unit);
+  if (!unit.empty()) suffix.append(" ").append(unit);
   return suffix;
 }
 
@@ -46,14 +46,24 @@ std::optional<UsualRange> usual_range_in_base_unit(const KeyUnit& key_unit) {
 std::optional<std::string> usual_range_text(const KeyUnit& key_unit) {
   const std::optional<UsualRange> range = usual_range_in_base_unit(key_unit);
   if (!range) return std::nullopt;
-  return compact_number(range->low) + " … " + compact_number(range->high) + unit_suffix(key_unit);
+  return compact_number(range->low) + " … " + compact_number(range->high) + unit_suffix(key_unit.base_unit);
 }
 
-std::optional<std::string> plausibility_warning(const KeyUnit& key_unit, double value) {
+InputWarning outside_range_warning(std::string_view key, const std::string& subject_english,
+                                   const std::string& subject_serbian, double value, const UsualRange& range,
+                                   std::string_view unit) {
+  const std::string suffix = unit_suffix(unit);
+  const std::string quantity = compact_number(value) + suffix;
+  const std::string bounds = compact_number(range.low) + " … " + compact_number(range.high) + suffix;
+  return {std::string(key), subject_english + quantity + " is outside the usual range " + bounds,
+          subject_serbian + quantity + " je izvan uobičajenog opsega " + bounds};
+}
+
+std::optional<InputWarning> usual_range_warning(const KeyUnit& key_unit, double value) {
   const std::optional<UsualRange> range = usual_range_in_base_unit(key_unit);
   if (!range || !(value < range->low || value > range->high)) return std::nullopt;
-  return std::string(key_unit.key) + " = " + compact_number(value) + unit_suffix(key_unit) +
-         " is outside the usual range " + *usual_range_text(key_unit);
+  const std::string subject = std::string(key_unit.key) + " = ";
+  return outside_range_warning(key_unit.key, subject, subject, value, *range, key_unit.base_unit);
 }
 
 }  // namespace units

@@ -1,10 +1,9 @@
 #include "orvanta/case_files/module_case_file.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "common/ui/case_file_dialogs.h"
+#include "orvanta/frame/input_transfer.h"
 #include "orvanta/frame/module_window.h"
 #include "orvanta/model/input_fields.h"
 #include "orvanta/model/section_case.h"
@@ -26,26 +25,10 @@ ui::CaseFileWords serbian_case_words() {
   return words;
 }
 
-// The selector offers the text: checked before any field was written.
-void select(QComboBox* selector, const std::string& text) {
-  if (selector) selector->setCurrentIndex(selector->findText(to_qstring(text)));
-}
-
-void write_entries(ModuleWindow& window, const FieldTexts& texts) {
-  for (const auto& [key, text] : texts) {
-    QLineEdit* entry = key == "S" ? nullptr : window.entry(key);
-    if (!entry) continue;
-    entry->clear();
-    entry->setText(to_qstring(text));
-  }
-}
-
-void select_profile(ModuleWindow& window, const FieldTexts& texts) {
-  if (!window.selection("naca_family")) return;
-  select(window.selection("naca_family"), texts.at("naca_family"));
-  window.update_naca_codes();
-  // After the refresh, so the case's code wins over the family's first code.
-  select(window.selection("naca_code"), texts.at("naca_code"));
+// The text of a selection, taken out of the entries.
+std::string take(FieldTexts& texts, const char* key) {
+  auto node = texts.extract(key);
+  return node ? std::move(node.mapped()) : std::string();
 }
 
 ui::CaseTarget target_of(ModuleWindow& window) {
@@ -64,11 +47,13 @@ casefile::CaseFile module_case(const ModuleWindow& window) {
 }
 
 void apply_module_case(ModuleWindow& window, const casefile::CaseFile& file) {
-  const FieldTexts texts = section_case_fields(window.model_kind(), file);
-  write_entries(window, texts);
-  window.refresh_surface_field();
-  select_profile(window, texts);
-  select(window.selection("aircraft_class"), texts.at("aircraft_class"));
+  FieldTexts texts = section_case_fields(window.model_kind(), file);
+  InputTransfer transfer;
+  transfer.naca_family = take(texts, "naca_family");
+  transfer.naca_code = take(texts, "naca_code");
+  transfer.aircraft_class = take(texts, "aircraft_class");
+  transfer.entries = std::move(texts);
+  transfer_inputs(window, transfer);
 }
 
 void save_module_inputs(ModuleWindow& window) {

@@ -110,9 +110,8 @@ void transfer_selected(Engine& engine) {
   try {
     _test_engine_apply_case(*engine.owner, chosen, engine.config);
   } catch (const std::exception& error) {
-    // Never reported as a success; the user learns what was left written.
-    report_failure(engine, "Prenos primera '" + chosen.name + "' nije završen.\n" + error.what() +
-                               "\nVrednosti koje su već upisane u polja modula ostaju upisane.");
+    // Never reported as a success; the reason says whether any field was written.
+    report_failure(engine, "Prenos primera '" + chosen.name + "' nije završen.\n" + error.what());
     return;
   }
   ui::show_info(engine.window, "TEST Engine",

@@ -13,11 +13,8 @@
 namespace orvanta {
 namespace {
 
-void require_thickness(const Inputs& in, const ProfileGeometry& geom) {
-  const bool no_thickness = naca_thickness_ratio(in.text("naca_family"), in.text("naca_code")) == 0.0;
-  if (no_thickness || !(geom.h_rel > 0)) {
-    throw InputError("NACA profil ima nultu efektivnu debljinu; proveri oznaku profila.");
-  }
+void require_thickness(const ProfileGeometry& geom) {
+  if (!(geom.h_rel > 0)) throw InputError(std::string(zero_thickness_message));
 }
 
 // Rectangle of the profile's area and overall height, at unit chord.
@@ -45,7 +42,7 @@ void fill_characteristic_section(FullNacaResults& r) {
 
 void validate_full_naca(const Inputs& in) {
   require_positive(in, {"S", "b", "ls", "ln", "G", "rho_m", "rho", "eta", "e_rel", "alpha_deg"});
-  if (!(in.number("ln") < in.number("ls"))) throw InputError(std::string(taper_message));
+  require_no_widening(in);
   validate_naca_designation(in);
 }
 
@@ -53,13 +50,14 @@ FullNacaResults compute_full_naca(const Inputs& in) {
   validate_full_naca(in);
   const ClassCorrection correction = look_up_class(in);
   FullNacaResults r;
+  require_naca_thickness(in);
   r.geom = profile_geometry(in.text("naca_family"), in.text("naca_code"));
-  require_thickness(in, r.geom);
+  require_thickness(r.geom);
   fill_equivalent_rectangle(r);
   fill_class_and_planform(r, in, correction);
   require_positive_char_chord(r.l_char);
   fill_characteristic_section(r);
-  r.integral_value = solid_stiffness_integral(r.k, r.J_coeff, in.number("ls"), r.l_char);
+  r.integral_value = solid_stiffness_integral(r.y_char, r.J_coeff, in.number("ls"), r.l_char);
   r.C_theta_theta = checked_divide(in.number("G"), r.integral_value, "Cthetatheta");
   fill_divergence(r, in, CorrectionForm::DivideByGamma);
   r.int_l2 = integral_l2_dy(in.number("ls"), r.k, r.half_span);

@@ -12,7 +12,7 @@ const std::vector<units::KeyUnit>& input_units() {
       {"ls", Dimension::Length, "m", units::usual::span_or_chord},
       {"ln", Dimension::Length, "m", units::usual::span_or_chord},
       {"eta", Dimension::Number, ""},
-      {"kh", Dimension::Number, ""},
+      {"kh", Dimension::Number, "", units::usual::relative_height},
       {"x_front", Dimension::Number, ""},
       {"x_rear", Dimension::Number, ""},
       {"G", Dimension::Pressure, "Pa", units::usual::shear_modulus},

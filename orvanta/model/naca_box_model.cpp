@@ -40,7 +40,7 @@ NacaBoxResults compute_validated(const Inputs& in, const ClassCorrection& correc
   r.h_char = r.geom.h_rel * r.l_char;
   // The cell scales with the chord: J = J_coeff * l^3.
   r.J_char = r.J_coeff * r.l_char * r.l_char * r.l_char;
-  r.integral_value = thin_wall_stiffness_integral(r.k, in.number("ls"), r.l_char);
+  r.integral_value = thin_wall_stiffness_integral(r.y_char, in.number("ls"), r.l_char);
   r.C_theta_theta = checked_divide(r.J_coeff * in.number("G"), r.integral_value, "Cthetatheta");
   fill_divergence(r, in, CorrectionForm::DivideByGamma);
   fill_wall_mass(r, in);
@@ -53,7 +53,7 @@ NacaBoxResults compute_validated(const Inputs& in, const ClassCorrection& correc
 void validate_naca_box(const Inputs& in) {
   require_positive(in, {"S", "b", "ls", "ln", "G", "rho_m", "rho", "eta", "e_rel", "alpha_deg", "t1", "t2", "t3", "t4",
                         "x_front", "x_rear"});
-  if (!(in.number("ln") < in.number("ls"))) throw InputError(std::string(taper_message));
+  require_no_widening(in);
   const double x1 = in.number("x_front"), x2 = in.number("x_rear");
   if (!(0 < x1 && x1 < x2 && x2 < 1)) {
     throw InputError("Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače Torzione kutije.");
@@ -64,6 +64,7 @@ void validate_naca_box(const Inputs& in) {
 NacaBoxResults compute_naca_box(const Inputs& in) {
   validate_naca_box(in);
   const ClassCorrection correction = look_up_class(in);
+  require_naca_thickness(in);
   return compute_validated(in, correction,
                            segment_profile_geometry(in.text("naca_family"), in.text("naca_code"), in.number("x_front"),
                                                     in.number("x_rear")));
@@ -72,6 +73,7 @@ NacaBoxResults compute_naca_box(const Inputs& in) {
 NacaBoxResults compute_naca_box(const Inputs& in, const SegmentGeometry& geom) {
   validate_naca_box(in);
   const ClassCorrection correction = look_up_class(in);
+  require_naca_thickness(in);
   return compute_validated(in, correction, geom);
 }
 

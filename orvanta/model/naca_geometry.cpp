@@ -54,18 +54,22 @@ struct Naca5Camber {
   }
 };
 
+struct Naca5MeanLine {
+  std::string_view key;
+  double r;
+  double k1;
+};
+
+// The 5-digit mean lines: design lift coefficient 0.3 (first digit 2); the
+// reflex rows (third digit 1) carry the values of their normal rows.
+constexpr Naca5MeanLine naca5_mean_line_rows[] = {
+    {"210", 0.058, 361.4}, {"220", 0.126, 51.64},   {"230", 0.2025, 15.957}, {"240", 0.29, 6.643},
+    {"250", 0.391, 3.23},  {"231", 0.2025, 15.957}, {"241", 0.29, 6.643},    {"251", 0.391, 3.23},
+};
+
 // Mean-line row of the first three digits; unknown keys fall back to "230".
 Naca5Camber naca5_camber(std::string_view key) {
-  struct Row {
-    std::string_view key;
-    double r;
-    double k1;
-  };
-  static constexpr Row rows[] = {
-      {"210", 0.058, 361.4}, {"220", 0.126, 51.64},   {"230", 0.2025, 15.957}, {"240", 0.29, 6.643},
-      {"250", 0.391, 3.23},  {"231", 0.2025, 15.957}, {"241", 0.29, 6.643},    {"251", 0.391, 3.23},
-  };
-  for (const Row& row : rows) {
+  for (const Naca5MeanLine& row : naca5_mean_line_rows) {
     if (row.key == key) return {row.r, row.k1};
   }
   return {0.2025, 15.957};
@@ -247,6 +251,12 @@ double naca_thickness(double x, double t) {
   return 5 * t *
          (0.2969 * std::sqrt(std::max(x, 0.0)) - 0.126 * x - 0.3516 * x * x + 0.2843 * x * x * x -
           0.1015 * x * x * x * x);
+}
+
+std::vector<std::string_view> naca5_mean_lines() {
+  std::vector<std::string_view> keys;
+  for (const Naca5MeanLine& row : naca5_mean_line_rows) keys.push_back(row.key);
+  return keys;
 }
 
 double naca_thickness_ratio(std::string_view family, std::string_view code) {

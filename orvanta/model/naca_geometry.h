@@ -55,6 +55,10 @@ std::vector<double> cosine_spacing(int n = profile_stations);
 // Half-thickness of the 4-digit law with its open trailing edge.
 double naca_thickness(double x, double t);
 
+// The first three digits of the 5-digit designations whose mean line the
+// geometry knows ("210" ... "251"); any other key is drawn as "230".
+std::vector<std::string_view> naca5_mean_lines();
+
 // Thickness ratio of a designation under the family's law ("NACA 4": digits after the
 // second; otherwise the last two digits).
 double naca_thickness_ratio(std::string_view family, std::string_view code);

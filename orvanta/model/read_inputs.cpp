@@ -4,6 +4,7 @@
 #include "common/numtext/numtext.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/input_fields.h"
+#include "orvanta/model/section_core.h"
 #include "orvanta/model/wing_surface.h"
 
 namespace orvanta {
@@ -37,6 +38,20 @@ Inputs read_inputs(ModelKind kind, const FieldTexts& texts) {
     const auto found = texts.find(key);
     return found == texts.end() ? std::string() : found->second;
   });
+}
+
+Inputs read_typed_inputs(ModelKind kind, const FieldTexts& typed) {
+  FieldTexts texts = field_texts(kind, typed);
+  Inputs planform;
+  for (const char* key : {"b", "ls", "ln"}) {
+    const auto value = numtext::parse_number(texts[key]);
+    if (!value) throw InputError(std::string(numeric_input_message));
+    planform.set(key, *value);
+  }
+  require_positive(planform, {"b", "ls", "ln"});
+  texts["S"] =
+      numtext::plain(trapezoid_wing_surface(planform.number("b"), planform.number("ls"), planform.number("ln")));
+  return read_inputs(kind, texts);
 }
 
 }  // namespace orvanta

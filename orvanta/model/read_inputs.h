@@ -30,4 +30,10 @@ FieldTexts field_texts(ModelKind kind, const FieldTexts& typed = {});
 // read_inputs over a text map; a key missing from the map reads as an empty text.
 Inputs read_inputs(ModelKind kind, const FieldTexts& texts);
 
+// For a caller without a surface field (the calculator, a case file): the
+// model's defaults under `typed`, S computed. A span or chord that is a
+// number but not positive is refused with its own key ("Veličina b mora biti
+// pozitivna."), where a window's empty S field gives the numeric message.
+Inputs read_typed_inputs(ModelKind kind, const FieldTexts& typed);
+
 }  // namespace orvanta

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "common/units/unit_text.h"
 #include "orvanta/model/aircraft_classes.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/model/input_fields.h"
+#include "orvanta/model/input_units.h"
 #include "orvanta/model/naca_code_map.h"
+#include "orvanta/model/section_model.h"
 
 namespace orvanta {
 namespace {
@@ -20,12 +23,24 @@ std::vector<std::string> naca_families() {
   return families;
 }
 
-void require_known_keys(ModelKind kind, const casefile::CaseFile& file) {
-  for (const auto& [key, text] : file.inputs) {
-    if (!find_input_field(kind, key)) {
-      throw InputError("Ulaz '" + key + "' ne postoji u modelu " + std::string(model_cli_name(kind)) + ".");
-    }
+void require_known_key(ModelKind kind, const std::string& key) {
+  if (!find_input_field(kind, key)) {
+    throw InputError("Ulaz '" + key + "' ne postoji u modelu " + std::string(model_cli_name(kind)) + ".");
   }
+}
+
+// The field's text for a case value: a number in the field's unit, or with a
+// unit of the field's quantity.
+std::string number_text(const std::string& key, const std::string& text) {
+  const units::KeyUnit* unit = find_input_unit(key);
+  if (!unit) return text;
+  const units::UnitText converted = units::field_number_text(*unit, text, unit->base_unit);
+  if (converted.ok()) return converted.text;
+  std::string accepted = "broj";
+  if (unit->dimension != units::Dimension::Number) {
+    accepted += " u " + std::string(unit->base_unit) + " ili sa jedinicom: " + units::unit_list(unit->dimension);
+  }
+  throw InputError("Ulaz '" + key + "': vrednost '" + text + "' nije " + accepted + ".");
 }
 
 // The selections a window offers, checked in the order the window writes them.
@@ -54,14 +69,20 @@ casefile::CaseFile section_case(ModelKind kind, const FieldTexts& typed) {
   return file;
 }
 
-FieldTexts section_case_fields(ModelKind kind, const casefile::CaseFile& file) {
-  require_known_keys(kind, file);
-  FieldTexts typed;
+FieldTexts section_case_inputs(ModelKind kind, const casefile::CaseFile& file) {
+  FieldTexts inputs;
   for (const auto& [key, text] : file.inputs) {
-    if (key != "S") typed[key] = text;
+    require_known_key(kind, key);
+    if (key != "S") inputs[key] = number_text(key, text);
   }
-  FieldTexts texts = field_texts(kind, typed);
+  return inputs;
+}
+
+FieldTexts section_case_fields(ModelKind kind, const casefile::CaseFile& file) {
+  const FieldTexts inputs = section_case_inputs(kind, file);
+  FieldTexts texts = field_texts(kind, inputs);
   require_offered_selections(kind, texts);
+  validate_section(kind, read_typed_inputs(kind, inputs));
   return texts;
 }
 

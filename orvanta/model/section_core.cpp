@@ -63,15 +63,20 @@ void require_positive_char_chord(double l_char) {
   if (!(l_char > 0)) throw InputError(std::string(char_chord_message));
 }
 
-double thin_wall_stiffness_integral(double k, double z0, double z1) {
-  const double bracket = checked_divide(1.0, z1 * z1, "1/l_char^2") - checked_divide(1.0, z0 * z0, "1/l_s^2");
-  return checked_divide(bracket, 2.0 * k, "I = integraldy/l(y)^3");
+void require_no_widening(const Inputs& inputs) {
+  if (!(inputs.number("ln") <= inputs.number("ls"))) throw InputError(std::string(taper_message));
 }
 
-double solid_stiffness_integral(double k, double J_coeff, double ls, double l_char) {
-  const double bracket =
-      checked_divide(1.0, l_char * l_char * l_char, "1/l_char^3") - checked_divide(1.0, ls * ls * ls, "1/l_s^3");
-  return checked_divide(bracket, 3.0 * k * J_coeff, "I = integraldy/J(y)");
+// (1/z1^2 - 1/z0^2)/(2k) = (z0 - z1)(z0 + z1)/(2k z0^2 z1^2), and z0 - z1 = k y_char.
+double thin_wall_stiffness_integral(double y_char, double z0, double z1) {
+  return checked_divide(y_char * (z0 + z1), 2.0 * z0 * z0 * z1 * z1, "I = integraldy/l(y)^3");
+}
+
+// (1/z1^3 - 1/z0^3)/(3k) = (z0 - z1)(z0^2 + z0 z1 + z1^2)/(3k z0^3 z1^3).
+double solid_stiffness_integral(double y_char, double J_coeff, double ls, double l_char) {
+  const double sum_of_squares = ls * ls + ls * l_char + l_char * l_char;
+  const double cubes = ls * ls * ls * l_char * l_char * l_char;
+  return checked_divide(y_char * sum_of_squares, 3.0 * J_coeff * cubes, "I = integraldy/J(y)");
 }
 
 double integral_l_dy(double ls, double k, double half_span) { return ls * half_span - k * half_span * half_span / 2.0; }

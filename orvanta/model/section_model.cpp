@@ -12,4 +12,13 @@ AnyResults compute_section(ModelKind kind, const Inputs& inputs) {
   return compute_torsion_box(inputs);
 }
 
+void validate_section(ModelKind kind, const Inputs& inputs) {
+  switch (kind) {
+    case ModelKind::TorsionBox: return validate_torsion_box(inputs);
+    case ModelKind::SolidRect: return validate_solid_rect(inputs);
+    case ModelKind::FullNaca: return validate_full_naca(inputs);
+    case ModelKind::NacaBox: return validate_naca_box(inputs);
+  }
+}
+
 }  // namespace orvanta

@@ -16,4 +16,7 @@ using AnyResults = std::variant<TorsionBoxResults, SolidRectResults, FullNacaRes
 
 AnyResults compute_section(ModelKind kind, const Inputs& inputs);
 
+// The model's checks alone, in its order; InputError with the first message.
+void validate_section(ModelKind kind, const Inputs& inputs);
+
 }  // namespace orvanta

@@ -13,7 +13,7 @@ namespace orvanta {
 
 void validate_solid_rect(const Inputs& in) {
   require_positive(in, {"S", "b", "ls", "ln", "kh", "G", "rho_m", "rho", "eta", "e_rel", "alpha_deg"});
-  if (!(in.number("ln") < in.number("ls"))) throw InputError(std::string(taper_message));
+  require_no_widening(in);
   if (!(in.number("kh") < 1)) {
     throw InputError("Za puni pravougaoni presek pretpostavljeno je hbar < 1, tj. visina manja od tetive.");
   }
@@ -30,7 +30,7 @@ SolidRectResults compute_solid_rect(const Inputs& in) {
   r.J_coeff = kh * kh * kh * r.rect_factor;
   r.h_char = kh * r.l_char;
   r.J_char = r.J_coeff * std::pow(r.l_char, 4);
-  r.integral_value = solid_stiffness_integral(r.k, r.J_coeff, in.number("ls"), r.l_char);
+  r.integral_value = solid_stiffness_integral(r.y_char, r.J_coeff, in.number("ls"), r.l_char);
   r.C_theta_theta = checked_divide(in.number("G"), r.integral_value, "Cthetatheta");
   fill_divergence(r, in, CorrectionForm::DivideByGamma);
   r.int_l2 = integral_l2_dy(in.number("ls"), r.k, r.half_span);

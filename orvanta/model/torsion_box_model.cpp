@@ -1,6 +1,5 @@
 #include "orvanta/model/torsion_box_model.h"
 
-#include <cmath>
 #include <string>
 
 #include "orvanta/model/checked_math.h"
@@ -41,6 +40,9 @@ void fill_wall_mass(TorsionBoxResults& r, const Inputs& in) {
 void validate_torsion_box(const Inputs& in) {
   if (!(in.number("alpha_deg") > 0)) throw InputError("Napadni ugao alpha mora biti veći od nule.");
   require_positive(in, {"S", "b", "ls", "ln", "G", "rho_m", "t1", "t2", "t3", "t4", "rho"});
+  // hbar = 0 is a box without height (zero speeds, with a warning); below it
+  // the contour integral and the box area change sign and give a speed.
+  if (!(in.number("kh") >= 0)) throw InputError(std::string(negative_box_height_message));
   if (!(in.number("eta") > 0)) throw InputError("eta mora biti veće od nule.");
   const double x1 = in.number("x_front"), x2 = in.number("x_rear");
   if (!(0 < x1 && x1 < x2 && x2 < 1)) {
@@ -63,11 +65,7 @@ TorsionBoxResults compute_torsion_box(const Inputs& in) {
   fill_characteristic_box(r, in);
   r.z0 = in.number("ls");
   r.z1 = r.l_char;
-  if (std::abs(r.k) < 1e-12) {
-    throw InputError(
-        "Koeficijent promene tetive k je praktično nula; ovaj zapis integrala pretpostavlja sužavanje tetive.");
-  }
-  r.integral_value = thin_wall_stiffness_integral(r.k, r.z0, r.z1);
+  r.integral_value = thin_wall_stiffness_integral(r.y_char, r.z0, r.z1);
   r.C_theta_theta = checked_divide(r.J_coeff * in.number("G"), r.integral_value, "Cthetatheta");
   if (!(in.number("e_rel") * r.l_char > 0)) {
     throw InputError(

@@ -7,9 +7,11 @@
 #include <functional>
 
 #include "orvanta/frame/module_window.h"
+#include "orvanta/model/input_warnings.h"
 #include "orvanta/modules/gamma_window.h"
 #include "orvanta/presentation/drawings/graphics_page.h"
 #include "orvanta/presentation/gamma/gamma_window_content.h"
+#include "orvanta/presentation/pages/input_warning_lines.h"
 
 namespace orvanta {
 
@@ -45,11 +47,26 @@ class SectionWindow : public ModuleWindow {
     open_with(layout);
   }
 
-  Page results_page() const override { return functions_.results_page(compute_results()); }
+  // The model's warnings about the inputs follow the page and the drawing's lines.
+  Page results_page() const override {
+    const Results results = compute_results();
+    return with_warnings(functions_.results_page(results), results);
+  }
   Page info_page() const override { return functions_.info_page(); }
-  GraphicsPage graphics_page() const override { return functions_.graphics_page(compute_results()); }
+  GraphicsPage graphics_page() const override {
+    const Results results = compute_results();
+    GraphicsPage page = functions_.graphics_page(results);
+    page.lines = with_warnings(std::move(page.lines), results);
+    return page;
+  }
 
  private:
+  Page with_warnings(Page page, const Results& results) const {
+    const Page warnings = input_warning_lines(section_warnings(model_kind(), results.inputs));
+    page.insert(page.end(), warnings.begin(), warnings.end());
+    return page;
+  }
+
   SectionFunctions<Results> functions_;
 };
 

@@ -36,6 +36,7 @@
 #include "quellis/gui/window_fit.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
+#include "quellis/solver/parameter_warnings.h"
 
 namespace quellis {
 namespace {
@@ -112,6 +113,7 @@ GalerkinApp::GalerkinApp(QWidget* parent) : QWidget(parent) {
   status_ = new QLabel(QStringLiteral("Ready – Orvanta reference inputs; Galerkin model."), this);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   status_->setContentsMargins(8, 2, 8, 2);
+  status_->setWordWrap(true);  // the warnings about unusual inputs wrap onto further lines
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -346,8 +348,8 @@ void GalerkinApp::calculate() {
     const double max_twist = largest_twist(cells);
     draw_cells(*inputs, result.V_D, std::move(cells));
     show_view(View::Plots);
-    status_->setText(
-        QString::fromStdString(quellis::status_text(result.V_D, inputs->wing.M, inputs->V_max, max_twist)));
+    status_->setText(QString::fromStdString(with_input_warnings(
+        quellis::status_text(result.V_D, inputs->wing.M, inputs->V_max, max_twist), parameter_warnings(inputs->wing))));
   } catch (const SolverError& error) {
     show_view(View::Intro);
     ui::show_error(this, QStringLiteral("Calculation error"), QString::fromStdString(error.what()));

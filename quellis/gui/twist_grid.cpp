@@ -113,4 +113,9 @@ std::string status_text(double V_D, int M, double V_max, double max_twist) {
                      numtext::fixed(ratio, 3), numtext::fixed(max_twist, 2));
 }
 
+std::string with_input_warnings(std::string status, const std::vector<units::InputWarning>& warnings) {
+  for (const units::InputWarning& warning : warnings) status += " | Warning: " + warning.english;
+  return status;
+}
+
 }  // namespace quellis

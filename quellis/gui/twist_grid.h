@@ -3,6 +3,7 @@
 // grid shape, regimes and the texts of the figure and the status line.
 #include <string>
 #include <vector>
+#include "common/units/input_warning.h"
 
 #include "quellis/solver/galerkin_matrices.h"
 #include "quellis/solver/wing_parameters.h"
@@ -47,5 +48,8 @@ std::string stacked_cell_title(const TwistCell& cell);
 std::string enlarged_title(const TwistCell& cell);
 std::string figure_title(int n, int M, double V_D);
 std::string status_text(double V_D, int M, double V_max, double max_twist);
+
+// The status followed by " | Warning: …" for each warning about the inputs.
+std::string with_input_warnings(std::string status, const std::vector<units::InputWarning>& warnings);
 
 }  // namespace quellis

@@ -13,10 +13,10 @@ const std::vector<units::KeyUnit>& parameter_units() {
       {"Ct", Dimension::Length, "m", units::usual::span_or_chord},
       {"x_front", Dimension::Number, ""},
       {"x_rear", Dimension::Number, ""},
-      {"h_rel", Dimension::Number, ""},
+      {"h_rel", Dimension::Number, "", units::usual::relative_height},
       {"t", Dimension::Length, "m", units::usual::wall_thickness},
       {"G_GPa", Dimension::Pressure, "GPa", units::usual::shear_modulus},
-      {"ag", Dimension::Number, ""},  // per radian
+      {"ag", Dimension::Number, "", units::usual::lift_slope},  // per radian
       {"e", Dimension::Number, ""},
       {"rho", Dimension::Density, "kg/m3", units::usual::air_density},
       {"alpha_deg", Dimension::Number, ""},  // degrees, named by the key

@@ -94,11 +94,11 @@ TEST_F(WingdivCaseFiles, TheCaseHoldsEveryFieldAsTextInTheFieldUnit) {
 TEST_F(WingdivCaseFiles, KeysOnTheLineOverrideTheCaseReadFromStandardInput) {
   const std::string box_case =
       R"({"format": "wingdiv-case", "version": 1, "program": "orvanta", "model": "torsion_box",
-          "inputs": {"b": "12", "t1": "0.002", "S": "99", "note": "glider"}})";
+          "inputs": {"b": "1200cm", "t1": "0.002", "S": "99"}})";
   const WingdivRun run = run_wingdiv("section", {"torsion_box", "--case", "-", "t1=3mm", "--json"},
                                      wingdiv_test::Output::Captured, box_case);
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(run.err, "wingdiv: warning: case file 'standard input': unknown key 'note' ignored\n");
+  EXPECT_EQ(run.err, "");
   const auto j = nlohmann::json::parse(run.out);
   EXPECT_EQ(j.at("inputs").at("b").get<double>(), 12.0);
   EXPECT_EQ(j.at("inputs").at("t1").get<double>(), 0.003);
@@ -111,6 +111,9 @@ TEST_F(WingdivCaseFiles, WhatIsNoCaseOfThisModelIsRefusedNamingTheFile) {
   write("newer.json",
         R"({"format": "wingdiv-case", "version": 2, "program": "orvanta", "model": "torsion_box", "inputs": {}})");
   write("broken.json", R"({"format": "wingdiv-case", "version": 1,)");
+  write("unknown_key.json",
+        R"({"format": "wingdiv-case", "version": 1, "program": "orvanta", "model": "torsion_box",
+            "inputs": {"note": "glider"}})");
   write("bad_value.json",
         R"({"format": "wingdiv-case", "version": 1, "program": "orvanta", "model": "torsion_box",
             "inputs": {"t1": "1 inch"}})");
@@ -118,7 +121,8 @@ TEST_F(WingdivCaseFiles, WhatIsNoCaseOfThisModelIsRefusedNamingTheFile) {
       {"other_model.json", "': a case of orvanta (solid_rect), not of orvanta (torsion_box)\n"},
       {"newer.json", "': version 2 is newer than this program reads (1)\n"},
       {"broken.json", "': not valid JSON\n"},
-      {"bad_value.json", "': t1: 'inch' is not a known unit; a length takes m, cm, mm\n"},
+      {"bad_value.json", "': Ulaz 't1': vrednost '1 inch' nije broj u m ili sa jedinicom: m, cm, mm.\n"},
+      {"unknown_key.json", "': Ulaz 'note' ne postoji u modelu torsion_box.\n"},
       {"missing.json", "' cannot be read: No such file or directory\n"},
   };
   for (const auto& [name, reason] : cases) {

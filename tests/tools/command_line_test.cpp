@@ -136,9 +136,9 @@ TEST(WingdivCommandLine, AnUnusualValueComputesWithAWarningThatQuietSilences) {
 
   const WingdivRun galerkin = run_wingdiv("galerkin", {"G_GPa=27.69e9", "t=6cm", "rho=1.3g/cm3"});
   EXPECT_EQ(galerkin.exit_code, 0);
-  EXPECT_EQ(galerkin.err,
-            "wingdiv: warning: G_GPa = 2.769e10 GPa is outside the usual range 1 … 1000 GPa\n"
+  EXPECT_EQ(galerkin.err,  // in the order of the window's fields
             "wingdiv: warning: t = 0.06 m is outside the usual range 1e-4 … 0.05 m\n"
+            "wingdiv: warning: G_GPa = 2.769e10 GPa is outside the usual range 1 … 1000 GPa\n"
             "wingdiv: warning: rho = 1300 kg/m3 is outside the usual range 0.01 … 2 kg/m3\n");
 }
 

@@ -70,13 +70,18 @@ TEST(WingdivCompare, ReferenceWingJsonHoldsSpeedsAndRatios) {
 }
 
 // Without taper only the two named causes remain: the surface of both halves
-// (a factor 2 in V²) and the section for the span (1/eta against π²/4).
-TEST(WingdivCompare, NearlyUntaperedWingShowsTheSurfaceAndSectionFactors) {
-  for (const std::string eta : {"0.4", "0.7", "0.9"}) {
-    const nlohmann::json j = compare_json({"Ct=0.7999992", "eta=" + eta});
-    const double expected = std::sqrt(2.0 / (std::numbers::pi * std::numbers::pi * std::stod(eta)));
-    EXPECT_NEAR(j["ratios"]["raw_to_exact"].get<double>(), expected, 1e-6 * expected) << "eta = " << eta;
-    EXPECT_NEAR(j["ratios"]["untapered_raw_to_exact"].get<double>(), expected, 1e-15) << "eta = " << eta;
+// (a factor 2 in V²) and the section for the span (1/eta against π²/4). The
+// untapered wing itself is computed as the limit of the tapered ones.
+TEST(WingdivCompare, UntaperedWingShowsOnlyTheSurfaceAndSectionFactors) {
+  const std::pair<const char*, double> tip_chords[] = {{"Ct=0.7999992", 1e-6}, {"Ct=0.8", 1e-9}};
+  for (const auto& [tip_chord, tolerance] : tip_chords) {
+    for (const std::string eta : {"0.4", "0.7", "0.9"}) {
+      const nlohmann::json j = compare_json({tip_chord, "eta=" + eta});
+      const double expected = std::sqrt(2.0 / (std::numbers::pi * std::numbers::pi * std::stod(eta)));
+      EXPECT_NEAR(j["ratios"]["raw_to_exact"].get<double>(), expected, tolerance * expected)
+          << tip_chord << ", eta = " << eta;
+      EXPECT_NEAR(j["ratios"]["untapered_raw_to_exact"].get<double>(), expected, 1e-15) << "eta = " << eta;
+    }
   }
 }
 
@@ -123,7 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCompare{{"eta=0,7"}, 1, "eta: '0,7' is not a number\n"},
         FailingCompare{{"--class=Balon"}, 1, "aircraft_class: unknown class 'Balon'; the classes are \"UAV"},
         FailingCompare{{"alpha_deg=0"}, 1, "Napadni ugao alpha mora biti veći od nule.\n"},
-        FailingCompare{{"Ct=0.8"}, 1, "Koeficijent promene tetive k je praktično nula"},
         FailingCompare{{"e=0"}, 1, "Proizvod e * l mora biti pozitivan."}));
 
 TEST(WingdivCompare, AFailedWriteIsAnErrorNotASuccess) {

@@ -53,7 +53,7 @@ TEST(WingdivSection, InputErrorsGiveTheSerbianMessageAndExitOne) {
     std::string message;
   };
   for (const Case& c : {
-           Case{{"solid_rect", "ln=0.8"}, "Za trenutni integral pretpostavljeno je sužavanje krila: l_n < l_s."},
+           Case{{"solid_rect", "ln=0.9"}, "Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s."},
            // A text the calculator cannot read names its key; an unknown class lists the classes.
            Case{{"torsion_box", "--json", "ls=0,8"}, "ls: '0,8' is not a number"},
            Case{{"full_naca", "--class", "Balon"},

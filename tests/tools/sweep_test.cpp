@@ -69,22 +69,22 @@ TEST(WingdivSweep, RowsCarryTheSameSpeedsAsSingleRunsWithUnitsInTheHeader) {
 }
 
 TEST(WingdivSweep, AFailingPointGivesItsMessageAndTheExitStatusOne) {
-  const WingdivRun run = run_wingdiv("sweep", {"section", "solid_rect", "ln=0.4:0.8:0.4", "--json"});
+  const WingdivRun run = run_wingdiv("sweep", {"section", "solid_rect", "ln=0.4:1.2:0.8", "--json"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "wingdiv sweep: 1 of 2 points failed\n");
   const auto rows = nlohmann::json::parse(run.out).at("rows");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[0].at("error").is_null());
   EXPECT_GT(rows[0].at("V_div").get<double>(), 0.0);
-  EXPECT_EQ(rows[1].at("error"), "Za trenutni integral pretpostavljeno je sužavanje krila: l_n < l_s.");
+  EXPECT_EQ(rows[1].at("error"), "Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s.");
   EXPECT_TRUE(rows[1].at("V_div").is_null());
 
-  const WingdivRun text = run_wingdiv("sweep", {"section", "solid_rect", "ln=0.4:0.8:0.4"});
+  const WingdivRun text = run_wingdiv("sweep", {"section", "solid_rect", "ln=0.4:1.2:0.8"});
   EXPECT_EQ(text.exit_code, 1);
   const auto lines = lines_of(text.out, "\n");
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[2].substr(0, lines[2].find("Za ")).find_first_not_of("0.8 -"), std::string::npos) << lines[2];
-  EXPECT_TRUE(lines[2].ends_with("  Za trenutni integral pretpostavljeno je sužavanje krila: l_n < l_s.")) << lines[2];
+  EXPECT_EQ(lines[2].substr(0, lines[2].find("Za ")).find_first_not_of("1.2 -"), std::string::npos) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with("  Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s.")) << lines[2];
 }
 
 TEST(WingdivSweep, RangesItCannotTakeAreRefusedBeforeAnyPoint) {

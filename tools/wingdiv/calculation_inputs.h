@@ -16,6 +16,11 @@ CollectedInputs section_inputs(const Request& request, orvanta::ModelKind kind, 
 CollectedInputs galerkin_inputs(const Request& request, const std::vector<Assignment>& typed);
 CollectedInputs compare_inputs(const Request& request, const std::vector<Assignment>& typed);
 
+// The model's warnings about the inputs (English words); none when they do
+// not read, since the calculation then reports the reason.
+std::vector<std::string> section_warnings(orvanta::ModelKind kind, const FieldTexts& fields);
+std::vector<std::string> galerkin_warnings(const FieldTexts& fields);
+
 // The warnings about unusual values on standard error, unless --quiet. They
 // follow a calculation that succeeded: a refused value has its own message.
 void print_warnings(const std::vector<std::string>& warnings, const Request& request);

@@ -1,6 +1,7 @@
 #pragma once
 // Case files on the command line: --case reads one (a file or standard
 // input), --save-case writes one.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,14 @@
 
 namespace wingdiv {
 
+// A program's reader of a case's inputs (throws CaseFileError naming the input).
+using CaseInputs = std::function<FieldTexts(const casefile::CaseFile&)>;
+
 // Reads and checks the case. Throws ValueProblem naming the file: it cannot
-// be read, is no case, or is a case of another program or model.
-CaseSource read_case(const std::string& path, std::string_view program, std::string_view model);
+// be read, is no case, is a case of another program or model, or holds an
+// input the program's reader refuses.
+CaseSource read_case(const std::string& path, std::string_view program, std::string_view model,
+                     const CaseInputs& inputs_of);
 
 // Writes the case through the checked writer. Throws ValueProblem naming the file.
 void save_case(const std::string& path, const casefile::CaseFile& file);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -27,6 +28,7 @@ struct SweepPlan {
   std::vector<SweepColumn> results;
   PointCalculation calculate;
   std::function<CollectedInputs(const std::vector<Assignment>&)> base_inputs;
+  std::function<std::vector<std::string>(const FieldTexts&)> warnings;
 };
 
 SweepPlan section_plan(const Request& request) {
@@ -46,6 +48,7 @@ SweepPlan section_plan(const Request& request) {
   plan.base_inputs = [&request, kind](const std::vector<Assignment>& typed) {
     return section_inputs(request, kind, typed);
   };
+  plan.warnings = [kind](const FieldTexts& fields) { return section_warnings(kind, fields); };
   return plan;
 }
 
@@ -58,6 +61,7 @@ SweepPlan galerkin_plan(const Request& request) {
     return std::vector<double>{result.q_D, result.V_D};
   };
   plan.base_inputs = [&request](const std::vector<Assignment>& typed) { return galerkin_inputs(request, typed); };
+  plan.warnings = galerkin_warnings;
   return plan;
 }
 
@@ -93,9 +97,14 @@ std::vector<SweepAxis> axes_of(const SplitAssignments& split, std::vector<Assign
   return axes;
 }
 
-// FROM stood in the inputs' checks; TO is checked here, so an unusual end is warned about.
-void add_warnings_about_ends(const std::vector<SweepAxis>& axes, std::vector<std::string>& warnings) {
-  for (const SweepAxis& axis : axes) field_text(axis.key, axis.values.back(), &warnings);
+// FROM stood in the base inputs' warnings; the point of every TO is checked
+// here, so an unusual end is warned about too (each warning once).
+void add_warnings_about_ends(const SweepPlan& plan, const std::vector<SweepAxis>& axes, FieldTexts inputs,
+                             std::vector<std::string>& warnings) {
+  for (const SweepAxis& axis : axes) inputs[axis.key.field] = field_text(axis.key, axis.values.back());
+  for (const std::string& warning : plan.warnings(inputs)) {
+    if (std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) warnings.push_back(warning);
+  }
 }
 
 SweepRow compute_point(const SweepPlan& plan, const std::vector<SweepAxis>& axes, FieldTexts inputs,
@@ -104,7 +113,7 @@ SweepRow compute_point(const SweepPlan& plan, const std::vector<SweepAxis>& axes
   for (std::size_t a = 0; a < axes.size(); ++a) {
     const std::string& value = axes[a].values[at[a]];
     row.swept.push_back(value);
-    inputs[axes[a].key.field] = field_text(axes[a].key, value, nullptr);
+    inputs[axes[a].key.field] = field_text(axes[a].key, value);
   }
   try {
     row.results = plan.calculate(inputs);
@@ -156,7 +165,7 @@ int run_sweep(const Request& request) {
   std::vector<Assignment> fixed = assignments.fixed;
   const std::vector<SweepAxis> axes = axes_of(assignments, fixed);
   CollectedInputs base = plan.base_inputs(fixed);
-  add_warnings_about_ends(axes, base.warnings);
+  add_warnings_about_ends(plan, axes, base.fields, base.warnings);
   const SweepTable table = sweep(plan, axes, base.fields);
   print_warnings(base.warnings, request);
   if (const int written = write_output(output_of(request, table)); written != 0) return written;

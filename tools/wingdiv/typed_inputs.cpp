@@ -1,11 +1,8 @@
 #include "tools/wingdiv/typed_inputs.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "common/numtext/numtext.h"
 #include "common/units/unit_text.h"
-#include "common/units/usual_range.h"
 #include "orvanta/model/aircraft_classes.h"
 #include "tools/wingdiv/single_quoted.h"
 
@@ -23,45 +20,6 @@ std::string class_list() {
 void require_known_class(const InputKey& key, std::string_view typed) {
   if (orvanta::find_class_correction(typed)) return;
   throw ValueProblem(key.key + ": unknown class " + single_quoted(typed) + "; the classes are " + class_list());
-}
-
-// The number as typed in the key's unit, checked.
-std::string number_in_key_unit(const InputKey& key, std::string_view typed) {
-  const units::UnitText converted = units::to_base_unit_text(*key.unit, typed);
-  if (!converted.ok()) throw ValueProblem(converted.error);
-  const auto value = numtext::parse_number(converted.text, /*allow_nonfinite=*/true);
-  if (!value) throw ValueProblem(key.key + ": " + single_quoted(typed) + " is not a number");
-  if (!std::isfinite(*value)) throw ValueProblem(key.key + ": " + single_quoted(typed) + " is not a finite number");
-  return converted.text;
-}
-
-// The field's unit differs from the key's for G of the Galerkin wing only.
-std::string in_field_unit(const InputKey& key, const std::string& number) {
-  if (key.unit->base_unit == key.field_unit) return number;
-  const units::KeyUnit field{key.field, key.unit->dimension, key.field_unit, std::nullopt};
-  return units::to_base_unit_text(field, number + std::string(key.unit->base_unit)).text;
-}
-
-void add_field(CollectedInputs& collected, const InputKey& key, std::string_view typed) {
-  collected.fields[key.field] = field_text(key, typed, &collected.warnings);
-}
-
-void add_case_inputs(CollectedInputs& collected, const std::vector<InputKey>& keys, const CaseSource& source,
-                     const std::vector<std::string>& window_only) {
-  for (const auto& [name, text] : source.file.inputs) {
-    if (std::find(window_only.begin(), window_only.end(), name) != window_only.end()) continue;
-    const InputKey* key = find_key(keys, name);
-    if (!key) {
-      collected.warnings.push_back("case file " + single_quoted(source.name) + ": unknown key " + single_quoted(name) +
-                                   " ignored");
-      continue;
-    }
-    try {
-      add_field(collected, *key, text);
-    } catch (const ValueProblem& problem) {
-      throw ValueProblem("case file " + single_quoted(source.name) + ": " + problem.what());
-    }
-  }
 }
 
 // A field typed twice would silently keep one of the two values.
@@ -83,22 +41,14 @@ Assignment split_assignment(const std::string& argument) {
   return {argument.substr(0, eq), argument.substr(eq + 1)};
 }
 
-std::string field_text(const InputKey& key, std::string_view typed, std::vector<std::string>* warnings) {
+std::string field_text(const InputKey& key, std::string_view typed) {
   if (!key.unit) {
     if (key.key == "aircraft_class") require_known_class(key, typed);
     return std::string(typed);
   }
-  const std::string number = number_in_key_unit(key, typed);
-  if (warnings) {
-    if (auto warning = units::plausibility_warning(*key.unit, *numtext::parse_number(number))) {
-      warnings->push_back(*warning);
-    }
-  }
-  // A converted text is written as the shortest text of its double: the same
-  // number, read back exactly, without the moved exponent ("27.69e0").
-  const std::string text = in_field_unit(key, number);
-  if (text == typed) return text;
-  return numtext::plain(*numtext::parse_number(text));
+  const units::UnitText text = units::field_number_text(*key.unit, typed, key.field_unit);
+  if (!text.ok()) throw ValueProblem(text.error);
+  return text.text;
 }
 
 CollectedInputs collect_inputs(const std::vector<InputKey>& keys, const std::optional<CaseSource>& case_source,
@@ -109,8 +59,15 @@ CollectedInputs collect_inputs(const std::vector<InputKey>& keys, const std::opt
   }
   require_once(assignments, keys);
   CollectedInputs collected;
-  if (case_source) add_case_inputs(collected, keys, *case_source, window_only);
-  for (const Assignment& a : assignments) add_field(collected, *find_key(keys, a.key), a.value);
+  if (case_source) {
+    for (const auto& [field, text] : case_source->fields) {
+      if (std::find(window_only.begin(), window_only.end(), field) == window_only.end()) collected.fields[field] = text;
+    }
+  }
+  for (const Assignment& a : assignments) {
+    const InputKey& key = *find_key(keys, a.key);
+    collected.fields[key.field] = field_text(key, a.value);
+  }
   return collected;
 }
 

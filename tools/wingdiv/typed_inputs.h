@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/casefile/case_file.h"
 #include "tools/wingdiv/input_keys.h"
 #include "tools/wingdiv/problems.h"
 
@@ -24,26 +23,26 @@ struct Assignment {
 Assignment split_assignment(const std::string& argument);
 
 // The text of the key's field for a typed value: "27.69GPa" for G of a
-// section gives "27.69e9", "27.69e9" for G of the Galerkin wing "27.69e0" (its
-// field holds GPa). Throws ValueProblem for a bad unit, a text that is no
-// finite number, or an unknown aircraft class. A value outside the usual range
-// of its quantity adds a warning.
-std::string field_text(const InputKey& key, std::string_view typed, std::vector<std::string>* warnings);
+// section gives "27690000000", "27.69e9" for G of the Galerkin wing "27.69"
+// (its field holds GPa). Throws ValueProblem for a bad unit, a text that is
+// no finite number, or an unknown aircraft class.
+std::string field_text(const InputKey& key, std::string_view typed);
 
 struct CollectedInputs {
   FieldTexts fields;  // only the fields given; the calculation fills in the defaults
   std::vector<std::string> warnings;
 };
 
-// Where a case came from, for its messages.
+// A case file's inputs as its program's reader gives them (field texts in the
+// fields' units), and where they came from, for messages.
 struct CaseSource {
-  casefile::CaseFile file;
+  FieldTexts fields;
   std::string name;  // the path, or "standard input"
 };
 
-// The case's inputs, then the assignments over them. A key typed twice (or
-// G with G_GPa) and an unknown typed key are usage problems; an unknown key of
-// the case is warned about and ignored, a window-only field silently.
+// The case's fields (window-only ones left out), then the assignments over
+// them. A key typed twice (or G with G_GPa) and an unknown typed key are
+// usage problems. The warnings are left for the model's check.
 CollectedInputs collect_inputs(const std::vector<InputKey>& keys, const std::optional<CaseSource>& case_source,
                                const std::vector<Assignment>& assignments, const std::vector<std::string>& window_only);
 

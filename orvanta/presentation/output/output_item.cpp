@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view title_prefixes[] = {"INFO", "PRORAČUN", "KONAČNI REZULTATI", "REZULTAT PRORAČUNA"};
 
 // Lines that start like this read as statements, not formulas.
-constexpr std::string_view plain_prefixes[] = {"Klasa", "Porodica", "Prednja",     "Zadnja", "Usvojena", "Preporuka",
-                                               "Masa",  "V_D",      "Cthetatheta", "dC_z",   "l_char",   "l_box",
-                                               "e =",   "gamma =",  "m =",         "V ="};
+constexpr std::string_view plain_prefixes[] = {"Klasa", "Porodica", "Prednja",     "Zadnja", "Usvojena",  "Preporuka",
+                                               "Masa",  "V_D",      "Cthetatheta", "dC_z",   "l_char",    "l_box",
+                                               "e =",   "gamma =",  "m =",         "V =",    "Upozorenje"};
 
 constexpr std::string_view formula_markers[] = {"=",   "sqrt", "integral", "delta", "theta", "gamma",
                                                 " * ", "^",    "[m^4]",    "[m^2]", "[m^3]"};

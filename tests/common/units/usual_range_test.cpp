@@ -51,9 +51,16 @@ TEST(PlausibilityWarning, NamesTheKeyTheValueAndTheRangeOnlyBeyondTheEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key.key) + " = " + std::to_string(c.value));
-    const std::optional<std::string> warning = units::plausibility_warning(c.key, c.value);
-    EXPECT_EQ(warning.value_or(""), c.warning);
+    const std::optional<units::InputWarning> warning = units::usual_range_warning(c.key, c.value);
+    EXPECT_EQ(warning ? warning->english : "", c.warning);
+    if (warning) EXPECT_EQ(warning->key, c.key.key);
   }
+}
+
+TEST(PlausibilityWarning, SaysTheSameInSerbian) {
+  const std::optional<units::InputWarning> warning = units::usual_range_warning(rho_key, 1225.0);
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->serbian, "rho = 1225 kg/m3 je izvan uobičajenog opsega 0.01 … 2 kg/m3");
 }
 
 }  // namespace

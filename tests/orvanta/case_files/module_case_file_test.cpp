@@ -20,7 +20,9 @@
 #include <QTest>
 #include <nlohmann/json.hpp>
 
+#include "common/ui/case_file_dialogs.h"
 #include "common/ui/dialog_recorder.h"
+#include "common/ui/recent_files.h"
 #include "orvanta/case_files/case_file_commands.h"
 #include "orvanta/frame/module_window.h"
 #include "orvanta/model/input_fields.h"
@@ -203,13 +205,19 @@ TEST_F(ModuleCaseFiles, WhatIsNoCaseOfTheWindowChangesNoFieldAndNamesTheFile) {
   const Refused cases[] = {
       {"quellis.json",
        R"({"format": "wingdiv-case", "version": 1, "program": "quellis", "model": "galerkin", "inputs": {}})",
-       "a case of quellis (galerkin), not of orvanta (naca_box)"},
+       "ulazi za quellis (galerkin), ne za orvanta (naca_box)"},
       {"solid.json", head + R"("model": "solid_rect", "inputs": {"b": "11"}})",
-       "a case of orvanta (solid_rect), not of orvanta (naca_box)"},
+       "ulazi za orvanta (solid_rect), ne za orvanta (naca_box)"},
       {"newer.json",
        R"({"format": "wingdiv-case", "version": 2, "program": "orvanta", "model": "naca_box", "inputs": {}})",
-       "version 2 is newer than this program reads (1)"},
-      {"broken.json", head + R"("model": "naca_box", "inputs": {"b": )", "not valid JSON"},
+       "verzija 2 je novija od one koju ovaj program čita (1)"},
+      {"broken.json", head + R"("model": "naca_box", "inputs": {"b": )", "nije ispravan JSON"},
+      {"text.json", head + R"("model": "naca_box", "inputs": {"b": "abc"}})",
+       "Ulaz 'b': vrednost 'abc' nije broj u m ili sa jedinicom: m, cm, mm."},
+      {"empty.json", head + R"("model": "naca_box", "inputs": {"t1": ""}})",
+       "Ulaz 't1': vrednost '' nije broj u m ili sa jedinicom: m, cm, mm."},
+      {"no_wing.json", head + R"("model": "naca_box", "inputs": {"ln": "1m"}})",
+       "Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s."},
       {"class.json", head + R"("model": "naca_box", "inputs": {"b": "11", "aircraft_class": "Raketa"}})",
        "Klasa letelice 'Raketa' nije u tabeli klasa."},
       {"family.json", head + R"("model": "naca_box", "inputs": {"b": "11", "naca_family": "NACA 6"}})",
@@ -244,6 +252,7 @@ TEST_F(ModuleCaseFiles, WhatIsNoCaseOfTheWindowChangesNoFieldAndNamesTheFile) {
         "Ulazi nisu učitani iz fajla '" + QDir::toNativeSeparators(path(c.name)).toStdString() + "':\n" + c.reason);
     EXPECT_EQ(field_texts_of(*window), before);
   }
+  EXPECT_TRUE(ui::recent_files(ui::recent_cases_list).isEmpty());  // no refused file joins the list
 }
 
 TEST_F(ModuleCaseFiles, TheCommandsSitBesideTheOthersWithTheirShortcutsInTheTooltips) {

@@ -382,7 +382,7 @@ TEST(CaseTransfer, AFailedCodeRefreshIsReportedAsAnErrorNeverAsSuccess) {
   const QString& message = dialogs->boxes[0].text;
   EXPECT_TRUE(message.contains("Piper Warrior - NACA 23015 kutija")) << message.toStdString();
   EXPECT_TRUE(message.contains("lista nije dostupna")) << message.toStdString();
-  EXPECT_TRUE(message.contains("ostaju upisane")) << message.toStdString();
+  EXPECT_TRUE(message.contains("Vrednosti polja su već upisane")) << message.toStdString();
   // The fields written before the refresh stay; the window stays open.
   EXPECT_EQ(module.field_text("b"), "10.67");
   EXPECT_EQ(module.field_text("naca_family"), "NACA 5");
@@ -401,7 +401,48 @@ TEST(CaseTransfer, ACodeTheFamilyDoesNotOfferIsRefusedAndNotAdded) {
     EXPECT_STREQ(error.what(), "NACA oznaka '23015' nije ponuđena za porodicu 'NACA 4'.");
   }
   EXPECT_EQ(offered(module.selection("naca_code")), (Texts{"0012", "2412", "4412", "6409"}));
-  EXPECT_EQ(module.field_text("naca_code"), "0012");
+  EXPECT_EQ(module.field_text("naca_code"), "2412");  // checked before anything was written
+  EXPECT_EQ(module.field_text("b"), "10");
+}
+
+// The whole case is checked before the first field is written: a class the
+// case names but the table lacks, or a value the model refuses, changes nothing.
+TEST(CaseTransfer, ACaseThatCannotBeTransferredWholeChangesNoField) {
+  const auto glider_with = [](std::string name, std::string key, CaseValue value) {
+    const CaseEngineConfig& config = _test_engine_config(ModelKind::TorsionBox);
+    StoredCase glider;
+    for (const StoredCase& c : _test_engine_case_database(config)) {
+      if (c.name == "Jedrilica") glider = c;
+    }
+    glider.name = std::move(name);
+    glider.values.emplace(glider.values.begin(), std::move(key), std::move(value));  // found first
+    return glider;
+  };
+  const std::pair<StoredCase, std::string> refused[] = {
+      {glider_with("balon", "aircraft_class", std::string("Balon")), "Klasa letelice 'Balon' nije u tabeli klasa."},
+      {glider_with("bez kutije", "kh", -0.12), "Veličina kh (relativna debljina hbar) ne sme biti negativna."},
+      {glider_with("širi vrh", "ln", 1.5), "Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s."},
+  };
+  for (const auto& [test_case, message] : refused) {
+    SCOPED_TRACE(test_case.name);
+    const ModelKind kind = test_case.name == "širi vrh" ? ModelKind::SolidRect : ModelKind::TorsionBox;
+    std::unique_ptr<ModuleWindow> module;
+    if (kind == ModelKind::SolidRect) {
+      module = std::make_unique<VDivSolidRectGUI>();
+    } else {
+      module = std::make_unique<VDivGUI>();
+    }
+    module->selection("aircraft_class")->setCurrentIndex(0);
+    try {
+      _test_engine_apply_case(*module, test_case, _test_engine_config(kind));
+      ADD_FAILURE() << "transferred";
+    } catch (const InputError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+    EXPECT_EQ(module->field_text("b"), "10");
+    EXPECT_EQ(module->field_text("S"), "6.5");
+    EXPECT_EQ(module->field_text("aircraft_class"), "UAV (mali/srednji)");
+  }
 }
 
 }  // namespace

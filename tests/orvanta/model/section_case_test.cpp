@@ -55,6 +55,16 @@ TEST(SectionCase, OpensAsTypedWithDefaultsForWhatItLacksAndTheSurfaceFromThePlan
   EXPECT_EQ(texts.at("naca_code"), "23012");
 }
 
+// A number may carry a unit of its quantity, as on the calculator's command
+// line; the field then shows it in its own unit.
+TEST(SectionCase, ReadsUnitsAsTheCalculatorDoes) {
+  const FieldTexts texts = section_case_fields(
+      ModelKind::TorsionBox, case_of(ModelKind::TorsionBox, {{"b", "1000cm"}, {"t1", "1.5 mm"}, {"G", "27.69GPa"}}));
+  EXPECT_EQ(texts.at("b"), "10.0");
+  EXPECT_EQ(texts.at("t1"), "0.0015");
+  EXPECT_EQ(texts.at("G"), "27690000000.0");
+}
+
 // Each refusal names what the window cannot show; the class is checked
 // before the profile, the family before its code.
 TEST(SectionCase, RefusesWhatTheWindowDoesNotOffer) {
@@ -74,6 +84,16 @@ TEST(SectionCase, RefusesWhatTheWindowDoesNotOffer) {
       {ModelKind::NacaBox,
        {{"naca_family", "NACA 5"}, {"naca_code", "2412"}},
        "NACA oznaka '2412' nije ponuđena za porodicu 'NACA 5'."},
+      // A value that does not read, with or without a unit, is refused naming the input.
+      {ModelKind::TorsionBox, {{"b", "abc"}}, "Ulaz 'b': vrednost 'abc' nije broj u m ili sa jedinicom: m, cm, mm."},
+      {ModelKind::TorsionBox, {{"b", ""}}, "Ulaz 'b': vrednost '' nije broj u m ili sa jedinicom: m, cm, mm."},
+      {ModelKind::SolidRect, {{"kh", "12%"}}, "Ulaz 'kh': vrednost '12%' nije broj."},
+      {ModelKind::FullNaca,
+       {{"G", "27.69 kg/m3"}},
+       "Ulaz 'G': vrednost '27.69 kg/m3' nije broj u Pa ili sa jedinicom: Pa, kPa, MPa, GPa, N/m2."},
+      // Values that read but make no wing get the model's own message.
+      {ModelKind::TorsionBox, {{"kh", "-0.12"}}, "Veličina kh (relativna debljina hbar) ne sme biti negativna."},
+      {ModelKind::SolidRect, {{"b", "-10"}}, "Veličina b mora biti pozitivna."},
   };
   for (const Refused& c : cases) {
     EXPECT_EQ(refusal_of(c.kind, case_of(c.kind, c.inputs)), c.message);

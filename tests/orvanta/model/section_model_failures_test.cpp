@@ -27,10 +27,13 @@ constexpr const char* not_numeric_message = "Proveri da li su sve ulazne vrednos
 constexpr const char* spar = "Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače.";
 constexpr const char* box_spar =
     "Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače Torzione kutije.";
-constexpr const char* taper = "Za trenutni integral pretpostavljeno je sužavanje krila: l_n < l_s.";
+constexpr const char* taper = "Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s.";
 constexpr const char* not_digits = "NACA oznaka mora biti numerička, npr. 2412 ili 23012.";
 constexpr const char* four_digits = "Za NACA 4 koristi četvorocifrenu oznaku, npr. 2412.";
 constexpr const char* five_digits = "Za NACA 5 koristi petocifrenu oznaku, npr. 23012.";
+constexpr const char* unknown_mean_line_99912 =
+    "NACA 5 oznaka 99912: srednja linija 999 nije u tabeli profila. Srednje linije u tabeli: 210, 220, 230, 240, "
+    "250, 231, 241, 251.";
 constexpr const char* no_thickness = "NACA profil ima nultu efektivnu debljinu; proveri oznaku profila.";
 
 const std::vector<FailureCase> failure_cases = {
@@ -51,6 +54,10 @@ const std::vector<FailureCase> failure_cases = {
     {ModelKind::TorsionBox, "t2", {{"t2", "0"}, {"t3", "0"}}, "Veličina t2 mora biti pozitivna."},
     {ModelKind::TorsionBox, "t3", {{"t3", "0"}, {"t4", "0"}}, "Veličina t3 mora biti pozitivna."},
     {ModelKind::TorsionBox, "t4", {{"t4", "0"}, {"rho", "0"}}, "Veličina t4 mora biti pozitivna."},
+    {ModelKind::TorsionBox,
+     "negative_hbar_before_eta",
+     {{"kh", "-0.12"}, {"eta", "0"}},
+     "Veličina kh (relativna debljina hbar) ne sme biti negativna."},
     {ModelKind::TorsionBox, "rho_before_eta", {{"rho", "0"}, {"eta", "0"}}, "Veličina rho mora biti pozitivna."},
     {ModelKind::TorsionBox, "eta_before_spars", {{"eta", "0"}, {"x_rear", "1"}}, "eta mora biti veće od nule."},
     {ModelKind::TorsionBox, "spars_swapped", {{"x_front", "0.65"}, {"x_rear", "0.15"}}, spar},
@@ -65,11 +72,6 @@ const std::vector<FailureCase> failure_cases = {
      "chord_before_arm",
      {{"eta", "2.7"}, {"e_rel", "0"}},
      "Tetiva u karakterističnom preseku mora biti pozitivna."},
-    {ModelKind::TorsionBox,
-     "untapered_wing",
-     {{"ln", "0.8"}, {"e_rel", "0"}},
-     "Koeficijent promene tetive k je praktično nula; ovaj zapis integrala pretpostavlja "
-     "sužavanje tetive."},
     {ModelKind::TorsionBox,
      "zero_arm",
      {{"e_rel", "0"}},
@@ -86,15 +88,6 @@ const std::vector<FailureCase> failure_cases = {
      "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
      "(proveri C_z i geometriju preseka)."},
     {ModelKind::TorsionBox,
-     "negative_hbar_turns_contour_negative",
-     {{"kh", "-2"}, {"t1", "0.002"}, {"t3", "0.002"}},
-     "Koren negativnog broja u relaciji divergencije: 2 * Cthetatheta / imenilac je negativan "
-     "(proveri C_z i geometriju preseka)."},
-    {ModelKind::TorsionBox,
-     "zero_contour_integral",
-     {{"kh", "-1"}, {"t1", "0.002"}, {"t3", "0.002"}},
-     "Deljenje nulom pri računanju veličine J_coeff."},
-    {ModelKind::TorsionBox,
      "overflowing_stiffness",
      {{"G", "1e308"}, {"kh", "1e5"}},
      "Računska greška: veličina Cthetatheta nije konačan broj (beskonačno ili NaN); proveri "
@@ -110,7 +103,7 @@ const std::vector<FailureCase> failure_cases = {
     {ModelKind::SolidRect, "eta", {{"eta", "0"}, {"e_rel", "0"}}, "Veličina eta mora biti pozitivna."},
     {ModelKind::SolidRect, "e_rel", {{"e_rel", "0"}, {"alpha_deg", "0"}}, "Veličina e_rel mora biti pozitivna."},
     {ModelKind::SolidRect, "alpha_deg", {{"alpha_deg", "0"}, {"ln", "0.8"}}, "Veličina alpha_deg mora biti pozitivna."},
-    {ModelKind::SolidRect, "untapered_before_hbar", {{"ln", "0.8"}, {"kh", "1"}}, taper},
+    {ModelKind::SolidRect, "widening_before_hbar", {{"ln", "0.81"}, {"kh", "1"}}, taper},
     {ModelKind::SolidRect, "reverse_taper", {{"ln", "0.9"}}, taper},
     {ModelKind::SolidRect,
      "hbar_one",
@@ -148,14 +141,19 @@ const std::vector<FailureCase> failure_cases = {
     {ModelKind::FullNaca, "eta", {{"eta", "0"}, {"e_rel", "0"}}, "Veličina eta mora biti pozitivna."},
     {ModelKind::FullNaca, "e_rel", {{"e_rel", "0"}, {"alpha_deg", "0"}}, "Veličina e_rel mora biti pozitivna."},
     {ModelKind::FullNaca, "alpha_deg", {{"alpha_deg", "-3"}, {"ln", "0.8"}}, "Veličina alpha_deg mora biti pozitivna."},
+    {ModelKind::FullNaca, "widening_before_code", {{"ln", "0.9"}, {"naca_code", "x"}}, taper},
     {ModelKind::FullNaca,
-     "untapered_before_code",
-     {{"ln", "0.8"}, {"naca_code", "x"}},
-     "Za trenutni integral pretpostavljeno je sužavanje krila: l_n < l_s."},
+     "unoffered_family",
+     {{"naca_family", "NACA 6"}, {"naca_code", "x"}},
+     "Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\"."},
     {ModelKind::FullNaca, "empty_code", {{"naca_code", ""}}, not_digits},
     {ModelKind::FullNaca, "letters_in_code", {{"naca_code", "24a2"}}, not_digits},
     {ModelKind::FullNaca, "five_digits_as_naca4", {{"naca_code", "23015"}}, four_digits},
     {ModelKind::FullNaca, "four_digits_as_naca5", {{"naca_family", "NACA 5"}, {"naca_code", "2412"}}, five_digits},
+    {ModelKind::FullNaca,
+     "mean_line_not_in_table_before_class",
+     {{"naca_family", "NACA 5"}, {"naca_code", "99912"}, {"aircraft_class", "Balon"}},
+     unknown_mean_line_99912},
     {ModelKind::FullNaca,
      "unknown_class",
      {{"aircraft_class", ""}, {"naca_code", "0000"}},
@@ -195,10 +193,7 @@ const std::vector<FailureCase> failure_cases = {
     {ModelKind::NacaBox, "t4", {{"t4", "0"}, {"x_front", "0"}}, "Veličina t4 mora biti pozitivna."},
     {ModelKind::NacaBox, "x_front", {{"x_front", "0"}, {"x_rear", "0"}}, "Veličina x_front mora biti pozitivna."},
     {ModelKind::NacaBox, "x_rear", {{"x_rear", "-0.65"}, {"ln", "0.8"}}, "Veličina x_rear mora biti pozitivna."},
-    {ModelKind::NacaBox,
-     "untapered_before_spars",
-     {{"ln", "0.8"}, {"x_rear", "1"}},
-     "Za trenutni integral pretpostavljeno je sužavanje krila: l_n < l_s."},
+    {ModelKind::NacaBox, "widening_before_spars", {{"ln", "0.9"}, {"x_rear", "1"}}, taper},
     {ModelKind::NacaBox, "spars_together", {{"x_front", "0.4"}, {"x_rear", "0.4"}, {"naca_code", "x"}}, box_spar},
     {ModelKind::NacaBox, "rear_spar_at_trailing_edge", {{"x_rear", "1"}}, box_spar},
     {ModelKind::NacaBox,
@@ -214,9 +209,19 @@ const std::vector<FailureCase> failure_cases = {
      {{"naca_family", "NACA 5"}},
      "Za NACA 5 koristi petocifrenu oznaku, npr. 23012."},
     {ModelKind::NacaBox,
-     "unknown_class",
-     {{"aircraft_class", "Lovacki avion"}},
+     "mean_line_not_in_table",
+     {{"naca_family", "NACA 5"}, {"naca_code", "43012"}},
+     "NACA 5 oznaka 43012: srednja linija 430 nije u tabeli profila. Srednje linije u tabeli: 210, 220, 230, "
+     "240, 250, 231, 241, 251."},
+    {ModelKind::NacaBox,
+     "unknown_class_before_thickness",
+     {{"aircraft_class", "Lovacki avion"}, {"naca_code", "0000"}},
      "Izabrana klasa aviona nema definisanu korekciju."},
+    {ModelKind::NacaBox, "zero_thickness_as_in_the_solid_model", {{"naca_code", "0000"}, {"eta", "3"}}, no_thickness},
+    {ModelKind::NacaBox,
+     "five_digit_camber_without_thickness",
+     {{"naca_family", "NACA 5"}, {"naca_code", "23000"}},
+     no_thickness},
     {ModelKind::NacaBox,
      "section_beyond_zero_chord",
      {{"eta", "3"}},

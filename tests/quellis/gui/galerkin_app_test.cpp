@@ -223,6 +223,18 @@ TEST_F(GalerkinAppTest, TheWheelOverAnInputScrollsThePanelAndChangesNoValue) {
   EXPECT_GT(bar->value(), 0);
 }
 
+// The same doubts as the calculator's, in the status line, never a box.
+TEST_F(GalerkinAppTest, AnUnusualInputComputesWithItsWarningInTheStatusLine) {
+  set("rho", "1e300");
+  app.calculate();
+  EXPECT_TRUE(dialogs->boxes.empty());
+  EXPECT_TRUE(app.status_text().endsWith(" | Warning: rho = 1e300 kg/m3 is outside the usual range 0.01 … 2 kg/m3"))
+      << app.status_text().toStdString();
+  set("rho", "1.225");
+  app.calculate();
+  EXPECT_FALSE(app.status_text().contains("Warning")) << app.status_text().toStdString();
+}
+
 TEST_F(GalerkinAppTest, InputErrorKeepsThePlotsOfTheLastCalculation) {
   app.calculate();
   set("M", "0");

@@ -106,6 +106,22 @@ TEST_F(GalerkinCaseFile, ACaseTheCalculatorSavedOpensInTheWindow) {
   EXPECT_EQ(app_.entry("L")->text(), "4.5");
 }
 
+// A case means what it means in the calculator: G in Pa and numbers with a
+// unit of their quantity, shown in the fields' own units.
+TEST_F(GalerkinCaseFile, ACaseWithUnitsOrGInPascalOpensInTheFieldsUnits) {
+  QFile file(path("units.json"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"format": "wingdiv-case", "version": 1, "program": "quellis", "model": "galerkin",
+                 "inputs": {"G": "30e9", "L": "450cm", "t": "1.5 mm"}})");
+  file.close();
+  dialogs_->file_answers = {path("units.json")};
+  press("Open Inputs");
+  ASSERT_TRUE(dialogs_->boxes.empty()) << dialogs_->boxes[0].text.toStdString();
+  EXPECT_EQ(app_.entry("G_GPa")->text(), "30.0");
+  EXPECT_EQ(app_.entry("L")->text(), "4.5");
+  EXPECT_EQ(app_.entry("t")->text(), "0.0015");
+}
+
 TEST_F(GalerkinCaseFile, WhatIsNoCaseOfTheWindowChangesNoFieldAndNamesTheFile) {
   struct Refused {
     const char* name;
@@ -124,6 +140,19 @@ TEST_F(GalerkinCaseFile, WhatIsNoCaseOfTheWindowChangesNoFieldAndNamesTheFile) {
       {"key.json",
        R"({"format": "wingdiv-case", "version": 1, "program": "quellis", "model": "galerkin", "inputs": {"L": "9", "span": "9"}})",
        "input \"span\" is no field of the window"},
+      // A value that does not read, or makes no wing, is refused on open as Calculate would refuse it.
+      {"text.json",
+       R"({"format": "wingdiv-case", "version": 1, "program": "quellis", "model": "galerkin", "inputs": {"L": "abc"}})",
+       "input L: 'abc' is not a number"},
+      {"empty.json",
+       R"({"format": "wingdiv-case", "version": 1, "program": "quellis", "model": "galerkin", "inputs": {"t": ""}})",
+       "input t: '' is not a number"},
+      {"both.json",
+       R"({"format": "wingdiv-case", "version": 1, "program": "quellis", "model": "galerkin", "inputs": {"G": "30e9", "G_GPa": "30"}})",
+       "inputs \"G\" and \"G_GPa\" both set the shear modulus"},
+      {"negative.json",
+       R"({"format": "wingdiv-case", "version": 1, "program": "quellis", "model": "galerkin", "inputs": {"L": "-0.45m"}})",
+       "Parametar Semi-span L [m] mora biti pozitivan."},
   };
   type(glider);
   const auto before = texts();

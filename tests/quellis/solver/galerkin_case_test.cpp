@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quellis/solver/errors.h"
 #include "quellis/solver/parameter_fields.h"
 
 namespace quellis {
@@ -25,8 +26,33 @@ TEST(GalerkinCase, GivesTheDefaultsWhereTheCaseIsSilentAndRefusesAKeyThatIsNoFie
   EXPECT_EQ(texts.size(), parameter_fields().size());
   EXPECT_EQ(texts.at("M"), "6");
   EXPECT_EQ(texts.at("V_max"), "100.0");
-  // G in Pa is a calculator key, not a field of the window.
-  EXPECT_THROW(galerkin_case_fields({"quellis", "galerkin", {{"G", "25e9"}}}), casefile::CaseFileError);
+  EXPECT_THROW(galerkin_case_fields({"quellis", "galerkin", {{"span", "5"}}}), casefile::CaseFileError);
+}
+
+// A case means the same in the window and in the calculator: G in Pa sets
+// the field held in GPa, units convert into the field's unit, and what does
+// not read is refused naming the input, before any field could change.
+TEST(GalerkinCase, ReadsValuesAsTheCalculatorDoes) {
+  const FieldTexts texts = galerkin_case_fields({"quellis", "galerkin", {{"G", "30e9"}, {"L", "450cm"}}});
+  EXPECT_EQ(texts.at("G_GPa"), "30.0");
+  EXPECT_EQ(texts.at("L"), "4.5");
+  const std::pair<casefile::CaseFile, std::string> refused[] = {
+      {{"quellis", "galerkin", {{"G", "30e9"}, {"G_GPa", "30"}}},
+       "inputs \"G\" and \"G_GPa\" both set the shear modulus"},
+      {{"quellis", "galerkin", {{"L", "abc"}}}, "input L: 'abc' is not a number"},
+      {{"quellis", "galerkin", {{"L", ""}}}, "input L: '' is not a number"},
+      {{"quellis", "galerkin", {{"L", "45kg"}}}, "input L: 'kg' is not a known unit; a length takes m, cm, mm"},
+  };
+  for (const auto& [file, message] : refused) {
+    try {
+      galerkin_case_fields(file);
+      ADD_FAILURE() << message;
+    } catch (const casefile::CaseFileError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+  // Values that read but make no wing are refused with the window's message.
+  EXPECT_THROW(galerkin_case_fields({"quellis", "galerkin", {{"L", "-5"}}}), InputError);
 }
 
 }  // namespace

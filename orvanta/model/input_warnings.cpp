@@ -1,0 +1,52 @@
+#include "orvanta/model/input_warnings.h"
+
+#include "common/units/usual_range.h"
+#include "orvanta/model/input_fields.h"
+#include "orvanta/model/input_units.h"
+#include "orvanta/model/naca_geometry.h"
+
+namespace orvanta {
+namespace {
+
+// eta > 1 extends the chord line past the tip: the model allows it, a wing has no such section.
+void add_beyond_tip(std::vector<units::InputWarning>& warnings, const Inputs& inputs) {
+  const double eta = inputs.number("eta");
+  if (!(eta > 1.0)) return;
+  const double half_span = inputs.number("b") / 2.0;
+  const std::string numbers =
+      "y_char = " + units::compact_number(eta * half_span) + " m > b/2 = " + units::compact_number(half_span) + " m";
+  const std::string subject = "eta = " + units::compact_number(eta);
+  warnings.push_back({"eta",
+                      subject + " places the characteristic section beyond the tip: " + numbers +
+                          " (the chord line is extended past the tip)",
+                      subject + " postavlja karakteristični presek izvan vrha krila: " + numbers +
+                          " (tetiva je produžena preko vrha)"});
+}
+
+void add_naca_thickness(std::vector<units::InputWarning>& warnings, const Inputs& inputs) {
+  if (!inputs.has("naca_code")) return;
+  const std::string& code = inputs.text("naca_code");
+  const double ratio = naca_thickness_ratio(inputs.text("naca_family"), code);
+  const units::UsualRange range = units::usual::naca_thickness;
+  if (!(ratio < range.low || ratio > range.high)) return;
+  warnings.push_back(units::outside_range_warning("naca_code", "naca_code = " + code + ": thickness ratio ",
+                                                  "naca_code = " + code + ": relativna debljina ", ratio, range, ""));
+}
+
+}  // namespace
+
+std::vector<units::InputWarning> section_warnings(ModelKind kind, const Inputs& inputs) {
+  std::vector<units::InputWarning> warnings;
+  for (const InputField& field : input_fields(kind)) {
+    const units::KeyUnit* unit = field.is_text ? nullptr : find_input_unit(field.key);
+    if (!unit) continue;
+    if (auto warning = units::usual_range_warning(*unit, inputs.number(field.key))) {
+      warnings.push_back(std::move(*warning));
+    }
+    if (field.key == "eta") add_beyond_tip(warnings, inputs);
+  }
+  add_naca_thickness(warnings, inputs);
+  return warnings;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,14 @@
+#pragma once
+// The model's warnings about the inputs, as lines under a results page or a
+// drawing: the page text itself stays as it is.
+#include <vector>
+
+#include "common/units/input_warning.h"
+#include "orvanta/presentation/pages/page.h"
+
+namespace orvanta {
+
+// A spacer, then "Upozorenje: …" per warning (bold, red); nothing without warnings.
+Page input_warning_lines(const std::vector<units::InputWarning>& warnings);
+
+}  // namespace orvanta
