@@ -1,6 +1,7 @@
 #include "orvanta/presentation/drawings/sketch_parts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/numtext/numtext.h"
 #include "orvanta/presentation/palette.h"
@@ -18,7 +19,9 @@ Planform add_planform(Sketch& sketch, Point origin, double usable_w, double usab
   const double ls = r.inputs.number("ls");
   const double ln = r.inputs.number("ln");
   const double half = r.half_span;
-  const double s = std::min(usable_w / std::max(ls, 1e-9), usable_h / std::max(half, 1e-9));
+  // A section beyond the tip (eta > 1) lies on the extended edges: they are drawn too.
+  const double reach = std::max(half, r.y_char);
+  const double s = std::min(usable_w / std::max(ls, 1e-9), usable_h / std::max(reach, 1e-9));
   drawing::PolygonShape wing;
   wing.points = {
       origin, {origin.x + ls * s, origin.y}, {origin.x + ln * s, origin.y + half * s}, {origin.x, origin.y + half * s}};
@@ -26,6 +29,18 @@ Planform add_planform(Sketch& sketch, Point origin, double usable_w, double usab
   wing.outline = colours::sky_blue;
   wing.width = 3;
   sketch.add(wing);
+  if (r.y_char > half) {
+    const double tip_y = origin.y + half * s;
+    const double section_y = origin.y + r.y_char * s;
+    for (const auto& [from_x, to_x] : {std::pair{0.0, 0.0}, std::pair{ln, r.l_char}}) {
+      drawing::LineShape edge;
+      edge.points = {{origin.x + from_x * s, tip_y}, {origin.x + to_x * s, section_y}};
+      edge.colour = colours::sky_blue;
+      edge.width = 1;
+      edge.dash = {4, 4};
+      sketch.add(edge);
+    }
+  }
   return {origin, s};
 }
 
