@@ -52,7 +52,7 @@ bool open_case_path(QWidget* parent, const QString& path, const CaseTarget& targ
     return false;
   };
   try {
-    target.apply(checked_case(path, target, words.language));
+    target.apply(checked_case(path, target, words.language), path);
   } catch (const casefile::CaseFileError& error) {
     return refuse(words.language == files::Language::Serbian ? error.serbian() : error.what());
   } catch (const std::exception& error) {

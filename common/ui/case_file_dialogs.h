@@ -35,10 +35,10 @@ inline const QString recent_cases_list = QStringLiteral("cases");
 // the checked writer; a failure is shown. True when the file was written.
 bool save_case_file(QWidget* parent, const casefile::CaseFile& file, const CaseFileWords& words);
 
-// What a window does with a case of its program and model: checks every
-// input first and throws (std::exception, the reason as its text) before it
-// changes any field, then writes the fields.
-using ApplyCase = std::function<void(const casefile::CaseFile& file)>;
+// What a window does with a case of its program and model, read from `path`:
+// checks every input first and throws (std::exception, the reason as its
+// text) before it changes any field, then writes the fields.
+using ApplyCase = std::function<void(const casefile::CaseFile& file, const QString& path)>;
 
 struct CaseTarget {
   std::string program;

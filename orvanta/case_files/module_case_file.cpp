@@ -1,5 +1,6 @@
 #include "orvanta/case_files/module_case_file.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "common/ui/case_file_dialogs.h"
@@ -7,6 +8,7 @@
 #include "orvanta/frame/module_window.h"
 #include "orvanta/model/input_fields.h"
 #include "orvanta/model/section_case.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
 #include "orvanta/shell/qt_text.h"
 
 namespace orvanta {
@@ -33,7 +35,9 @@ std::string take(FieldTexts& texts, const char* key) {
 
 ui::CaseTarget target_of(ModuleWindow& window) {
   return {std::string(section_case_program), std::string(model_cli_name(window.model_kind())),
-          [&window](const casefile::CaseFile& file) { apply_module_case(window, file); }};
+          [&window](const casefile::CaseFile& file, const QString& path) {
+            apply_module_case(window, file, QFileInfo(path).fileName().toStdString());
+          }};
 }
 
 }  // namespace
@@ -46,14 +50,14 @@ casefile::CaseFile module_case(const ModuleWindow& window) {
   return section_case(window.model_kind(), typed);
 }
 
-void apply_module_case(ModuleWindow& window, const casefile::CaseFile& file) {
+void apply_module_case(ModuleWindow& window, const casefile::CaseFile& file, const std::string& source) {
   FieldTexts texts = section_case_fields(window.model_kind(), file);
   InputTransfer transfer;
   transfer.naca_family = take(texts, "naca_family");
   transfer.naca_code = take(texts, "naca_code");
   transfer.aircraft_class = take(texts, "aircraft_class");
   transfer.entries = std::move(texts);
-  transfer_inputs(window, transfer);
+  transfer_inputs(window, transfer, case_file_change_reason(source));
 }
 
 void save_module_inputs(ModuleWindow& window) {

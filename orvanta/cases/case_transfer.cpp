@@ -7,6 +7,7 @@
 #include "orvanta/frame/module_window.h"
 #include "orvanta/model/aircraft_classes.h"
 #include "orvanta/model/input_error.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
 
 namespace orvanta {
 namespace {
@@ -49,7 +50,7 @@ void _test_engine_apply_case(ModuleWindow& window, const StoredCase& test_case, 
     transfer.naca_code = _test_engine_value(test_case, config, "naca_code", current).text();
   }
   transfer.aircraft_class = class_to_select(window, test_case);
-  transfer_inputs(window, transfer);
+  transfer_inputs(window, transfer, test_case_change_reason(test_case.name));
 }
 
 }  // namespace orvanta

@@ -86,11 +86,12 @@ void write(ModuleWindow& window, const InputTransfer& transfer) {
 
 }  // namespace
 
-void transfer_inputs(ModuleWindow& window, const InputTransfer& transfer) {
+void transfer_inputs(ModuleWindow& window, const InputTransfer& transfer, std::string_view reason) {
   require_offered_selections(window, transfer);
   const ModelKind kind = window.model_kind();
   validate_section(kind, read_typed_inputs(kind, texts_after(window, transfer)));
   write(window, transfer);
+  window.inputs_changed(reason);
 }
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 // Writing inputs into a module window, from a case file or from the test
 // engine: the whole transfer is checked before the first field changes.
 #include <string>
+#include <string_view>
 
 #include "orvanta/model/read_inputs.h"
 
@@ -21,7 +22,8 @@ struct InputTransfer {
 // would then hold pass the model's validation; InputError with the first
 // reason, and no field has changed. Then writes the entries, refreshes S,
 // selects the family, refreshes its codes (a failure of that refresh is an
-// InputError too), selects the code and the class.
-void transfer_inputs(ModuleWindow& window, const InputTransfer& transfer);
+// InputError too), selects the code and the class, and tells the window why
+// its inputs changed (ModuleWindow::inputs_changed).
+void transfer_inputs(ModuleWindow& window, const InputTransfer& transfer, std::string_view reason);
 
 }  // namespace orvanta

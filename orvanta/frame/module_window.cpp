@@ -1,5 +1,7 @@
 #include "orvanta/frame/module_window.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -19,6 +21,7 @@
 #include "orvanta/model/input_fields.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/model/wing_surface.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
 #include "orvanta/shell/qt_text.h"
 #include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/styled_widgets.h"
@@ -218,6 +221,7 @@ QWidget* ModuleWindow::build_field(const FieldRow& field) {
     combo->setEditable(false);
     for (const auto& choice : field.choices) combo->addItem(to_qstring(choice));
     combo->setFixedWidth(selection_chars * char_width + 28);
+    QObject::connect(combo, &QComboBox::activated, this, [this] { inputs_changed(typed_change_reason); });
     wheel_only_with_focus(combo);
     selections_[field.key] = combo;
     return combo;
@@ -228,6 +232,7 @@ QWidget* ModuleWindow::build_field(const FieldRow& field) {
   entry->setFixedWidth(entry_chars * char_width + 8);
   // Enter in a field runs the calculation, as "🧮 Izračunaj" does.
   QObject::connect(entry, &QLineEdit::returnPressed, this, [this] { calculate(); });
+  QObject::connect(entry, &QLineEdit::textEdited, this, [this] { inputs_changed(typed_change_reason); });
   entries_[field.key] = entry;
   return entry;
 }
@@ -391,6 +396,24 @@ void ModuleWindow::show_drawing(drawing::Sketch sketch, const Page& lines) {
 
 void ModuleWindow::clear_output() {
   if (output_) output_->clear_output();
+  shown_ = Shown::Nothing;
+}
+
+void ModuleWindow::inputs_changed(std::string_view reason) {
+  if (shown_ == Shown::Results) {
+    clear_output();
+    print_page(inputs_changed_page(reason));
+  }
+  for (auto& [listener, refresh] : input_listeners_) {
+    if (listener) refresh();
+  }
+}
+
+void ModuleWindow::on_inputs_changed(QObject* listener, std::function<void()> refresh) {
+  input_listeners_.erase(std::remove_if(input_listeners_.begin(), input_listeners_.end(),
+                                        [](const auto& entry) { return entry.first.isNull(); }),
+                         input_listeners_.end());
+  input_listeners_.emplace_back(listener, std::move(refresh));
 }
 
 const std::vector<OutputItem>& ModuleWindow::output_items() const {
@@ -417,7 +440,7 @@ bool ModuleWindow::run_reporting_errors(const std::function<void()>& action) {
 
 void ModuleWindow::calculate() {
   clear_output();
-  run_reporting_errors([this] { print_page(results_page()); });
+  if (run_reporting_errors([this] { print_page(results_page()); })) shown_ = Shown::Results;
 }
 
 void ModuleWindow::show_graphics() {
@@ -425,12 +448,14 @@ void ModuleWindow::show_graphics() {
     // Built before the page is replaced, so a failure keeps it.
     GraphicsPage page = graphics_page();
     show_drawing(std::move(page.sketch), page.lines);
+    shown_ = Shown::Results;
   });
 }
 
 void ModuleWindow::show_info() {
   clear_output();
   print_page(info_page());
+  shown_ = Shown::Info;
 }
 
 std::vector<CommandButton> ModuleWindow::module_commands(bool with_param_study) {

@@ -3,10 +3,12 @@
 // 560 px input panel with its input cards and command grid, and the scrolling
 // output area with the styled output items. A module adds its frame layout,
 // its results and INFO pages and its extra commands.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "orvanta/frame/module_commands.h"
@@ -69,12 +71,22 @@ class ModuleWindow : public QWidget, public WindowOwner {
   void clear_output();
   const std::vector<OutputItem>& output_items() const;
 
+  // The inputs the fields hold have changed (typing, a pick from a list, a
+  // transfer, a case, a study's write-back): a results page or drawing no
+  // longer belongs to them. It is cleared and `reason` printed with the call to
+  // calculate (an INFO page stays); the windows that show results of this
+  // wing are told, in the order they registered.
+  void inputs_changed(std::string_view reason);
+  // A window that shows results of this wing (gamma analysis, studies) is
+  // told of every change of the inputs while it lives.
+  void on_inputs_changed(QObject* listener, std::function<void()> refresh);
+
   // Commands of every module.
   void calculate();
   void show_info();
   // Replaces the page by the module's drawing; a failed computation keeps the page.
   void show_graphics();
-  // Opens a further gamma analysis window on every call.
+  // Opens the gamma analysis window, or draws the open one again.
   virtual void show_gamma_analysis() = 0;
   QPushButton* command_button(const QString& text) const;
 
@@ -110,8 +122,13 @@ class ModuleWindow : public QWidget, public WindowOwner {
   std::vector<CommandButton> module_commands(bool with_param_study);
   CommandButton registered_command(ModuleCommand command);
 
+  // What the output area shows: results of the inputs (a page or a drawing) or not.
+  enum class Shown { Nothing, Info, Results };
+
   ModelKind kind_;
   Palette colors_;
+  Shown shown_ = Shown::Nothing;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> input_listeners_;
   Entries entries_;
   Selections selections_;
   std::vector<QPushButton*> buttons_;

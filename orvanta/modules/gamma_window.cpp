@@ -13,6 +13,7 @@
 #include "common/plot/navigation_toolbar.h"
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
+#include "orvanta/frame/module_window.h"
 #include "orvanta/modules/gamma_annotation.h"
 #include "orvanta/presentation/gamma/gamma_legend_placement.h"
 #include "orvanta/shell/managed_toplevel.h"
@@ -26,6 +27,19 @@ namespace {
 constexpr double kFigureWidthIn = 9.0;
 constexpr double kFigureHeightIn = 6.5;
 constexpr double kLegendPadPt = 5.0;  // half the legend font size
+const QString gamma_window_kind = QStringLiteral("gamma_window");
+constexpr const char* gamma_out_of_date_text =
+    "Ulazi modula su promenjeni posle crtanja: graf prikazuje prethodne ulaze. Pritisni 📈 Graf gamma za novi graf.";
+
+// A line of the window's own across its width (the wing it shows, a notice).
+QLabel* notice_label(const std::string& text, const QString& name, QWidget* parent) {
+  auto* label = new QLabel(to_qstring(text), parent);
+  label->setObjectName(name);
+  label->setFont(styled::font(9, true));
+  label->setWordWrap(true);
+  label->setContentsMargins(10, 4, 10, 4);
+  return label;
+}
 
 QLabel* band_label(const GammaBandLine& line, QWidget* parent) {
   auto* label = new QLabel(to_qstring(line.text), parent);
@@ -228,8 +242,8 @@ void draw_gamma_plot(QCustomPlot* plot, const GammaPlot& content) {
 }
 
 QWidget* open_gamma_window(const Owner& owner, const GammaWindowContent& content) {
-  QWidget* window =
-      managed_toplevel(owner, to_qstring(content.window_title), {.geometry = "980x760", .minsize = QSize(900, 700)});
+  QWidget* window = managed_toplevel(owner, to_qstring(content.window_title),
+                                     {.geometry = "980x760", .minsize = QSize(900, 700), .kind = gamma_window_kind});
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -247,6 +261,23 @@ QWidget* open_gamma_window(const Owner& owner, const GammaWindowContent& content
     layout->addLayout(bottom);
   }
   window->show();
+  return window;
+}
+
+QWidget* show_gamma_window(ModuleWindow& module, const GammaWindowContent& content, const std::string& wing) {
+  QWidget* previous = open_window_of_kind(&module, gamma_window_kind);
+  const QRect geometry = previous ? previous->geometry() : QRect();
+  if (previous) previous->close();
+  QWidget* window = open_gamma_window(&module, content);
+  if (previous) window->setGeometry(geometry);
+  auto* layout = static_cast<QVBoxLayout*>(window->layout());
+  layout->insertWidget(1, notice_label(wing, "gamma_wing", window));
+  QLabel* out_of_date = notice_label(gamma_out_of_date_text, "gamma_out_of_date", window);
+  out_of_date->setStyleSheet(QStringLiteral("QLabel { background-color: #f59e0b; color: #111827; }"));
+  out_of_date->hide();
+  layout->insertWidget(1, out_of_date);
+  module.on_inputs_changed(window, [out_of_date] { out_of_date->show(); });
+  window->raise();
   return window;
 }
 

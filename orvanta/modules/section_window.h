@@ -12,6 +12,7 @@
 #include "orvanta/presentation/drawings/graphics_page.h"
 #include "orvanta/presentation/gamma/gamma_window_content.h"
 #include "orvanta/presentation/pages/input_warning_lines.h"
+#include "orvanta/presentation/pages/wing_summary.h"
 
 namespace orvanta {
 
@@ -30,12 +31,13 @@ class SectionWindow : public ModuleWindow {
   // Reads, checks and computes the current inputs; InputError on a failure.
   Results compute_results() const { return functions_.compute(read_inputs()); }
 
-  // Opens a further gamma analysis window on every call.
+  // Opens the gamma analysis window, or draws the open one again for the current inputs.
   void show_gamma_analysis() override {
     run_reporting_errors([this] {
       const Palette& p = *colors();
       const GammaThemeColours theme{palette_colour(p, "bg"), palette_colour(p, "text"), palette_colour(p, "subtext")};
-      open_gamma_window(this, functions_.gamma_content(compute_results(), theme));
+      const Results results = compute_results();
+      show_gamma_window(*this, functions_.gamma_content(results, theme), wing_summary(results));
     });
   }
 

@@ -105,10 +105,18 @@ QWidget* managed_toplevel(const Owner& owner, const QString& title, const Toplev
     _center_window(window);
   }
   if (!options.remembered_as.isEmpty()) ui::remember_geometry(window, options.remembered_as);
+  if (!options.kind.isEmpty()) window->setObjectName(options.kind);
   if (options.modal) window->setWindowModality(Qt::ApplicationModal);
   window->installEventFilter(new FocusOnFirstShow(window, parent, options.transient));
   close_on_escape(window);
   return window;
+}
+
+QWidget* open_window_of_kind(const Owner& owner, const QString& kind) {
+  for (QWidget* window : _wm_parent(owner)->findChildren<QWidget*>(kind, Qt::FindDirectChildrenOnly)) {
+    if (window->isWindow() && window->isVisible()) return window;
+  }
+  return nullptr;
 }
 
 }  // namespace orvanta

@@ -25,6 +25,8 @@ struct ToplevelOptions {
   bool transient = true;
   // A name: the window opens where it was last left, where that fits the screen.
   QString remembered_as = {};
+  // A kind: the owner keeps one window of it, found again by open_window_of_kind.
+  QString kind = {};
 };
 
 // Creates a top-level window that belongs to the owner's window (it stays
@@ -34,6 +36,10 @@ struct ToplevelOptions {
 // and calls show(), which also gives it the keyboard focus.
 // Example: managed_toplevel(this, title, {.geometry = "980x760", .minsize = QSize(900, 700)}).
 QWidget* managed_toplevel(const Owner& owner, const QString& title, const ToplevelOptions& options = {});
+
+// The owner's open window of a kind, or nullptr: a command that would open a
+// second one raises and refreshes this one instead.
+QWidget* open_window_of_kind(const Owner& owner, const QString& kind);
 
 // "980x760" -> 980 x 760; anything else gives no size.
 std::optional<QSize> parse_geometry(const std::string& geometry);

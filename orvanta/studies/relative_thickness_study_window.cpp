@@ -9,6 +9,7 @@
 #include "common/numtext/numtext.h"
 #include "common/ui/dialogs.h"
 #include "orvanta/frame/module_window.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
 #include "orvanta/shell/managed_toplevel.h"
 #include "orvanta/studies/relative_thickness_view.h"
 #include "orvanta/studies/study_frame.h"
@@ -55,6 +56,8 @@ class RelativeThicknessStudy : public QObject {
     frame_.controls()->addWidget(slider_.group);
     frame_.controls()->addSpacing(4);
     update();
+    // The study sweeps the module's current wing: any change of it is drawn at once.
+    module.on_inputs_changed(window, [this] { update(); });
   }
 
  private:
@@ -66,6 +69,7 @@ class RelativeThicknessStudy : public QObject {
 
   void write_back() {
     module_.set_field_text("kh", numtext::fixed(slider_.current(), 6));
+    module_.inputs_changed(hbar_from_study_reason);
     ui::show_info(window_, "Parametric Study",
                   "Trenutna relativna debljina hbar je preneta u glavni proračunski prozor.");
   }
@@ -87,12 +91,18 @@ class RelativeThicknessStudy : public QObject {
 }  // namespace
 
 QWidget* open_relative_thickness_study(ModuleWindow& module, std::function<HbarPointFunction(Inputs)> points) {
+  if (QWidget* open = open_window_of_kind(&module, QStringLiteral("relative_thickness_study"))) {
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
   const Inputs start = module.read_inputs();
   QWidget* window = managed_toplevel(&module, "Parametric Study - Puni pravougaoni presek (relativna debljina hbar)",
                                      {.geometry = "1180x760",
                                       .minsize = QSize(1050, 700),
                                       .maximize = true,
-                                      .remembered_as = QStringLiteral("relative_thickness_study")});
+                                      .remembered_as = QStringLiteral("relative_thickness_study"),
+                                      .kind = QStringLiteral("relative_thickness_study")});
   new RelativeThicknessStudy(window, module, std::move(points), start);
   window->show();
   return window;

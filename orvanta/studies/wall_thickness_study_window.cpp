@@ -12,6 +12,7 @@
 #include "common/numtext/numtext.h"
 #include "common/ui/dialogs.h"
 #include "orvanta/frame/module_window.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
 #include "orvanta/shell/managed_toplevel.h"
 #include "orvanta/shell/styled_widgets.h"
 #include "orvanta/studies/study_frame.h"
@@ -51,6 +52,8 @@ class WallThicknessStudy : public QObject {
     add_sliders(start);
     add_symmetry_boxes();
     update();
+    // The study sweeps the module's current wing: any change of it is drawn at once.
+    module.on_inputs_changed(window, [this] { update(); });
   }
 
  private:
@@ -107,6 +110,7 @@ class WallThicknessStudy : public QObject {
     for (std::size_t i = 0; i < sliders_.size(); ++i) {
       module_.set_field_text(wall_keys[i], numtext::fixed(sliders_[i].current() / 1000.0, 6));
     }
+    module_.inputs_changed(walls_from_study_reason);
     ui::show_info(window_, "Parametric Study", "Trenutne debljine su prenete u glavni proračunski prozor.");
   }
 
@@ -141,12 +145,18 @@ WallStudyModel naca_box_wall_study() {
 }
 
 QWidget* open_wall_thickness_study(ModuleWindow& module, const WallStudyModel& model) {
+  if (QWidget* open = open_window_of_kind(&module, QStringLiteral("wall_thickness_study"))) {
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
   const Inputs start = module.read_inputs();
   QWidget* window = managed_toplevel(&module, model.title,
                                      {.geometry = "1180x760",
                                       .minsize = QSize(1050, 700),
                                       .maximize = true,
-                                      .remembered_as = QStringLiteral("wall_thickness_study")});
+                                      .remembered_as = QStringLiteral("wall_thickness_study"),
+                                      .kind = QStringLiteral("wall_thickness_study")});
   new WallThicknessStudy(window, module, model, start);
   window->show();
   return window;

@@ -42,7 +42,7 @@ const ui::CaseFileWords& case_file_words() {
 
 ui::CaseTarget case_target(GalerkinApp& window) {
   return {std::string(galerkin_case_program), std::string(galerkin_case_model),
-          [&window](const casefile::CaseFile& file) { apply_window_case(window, file); }};
+          [&window](const casefile::CaseFile& file, const QString&) { apply_window_case(window, file); }};
 }
 
 }  // namespace quellis

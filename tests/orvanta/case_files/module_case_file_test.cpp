@@ -32,6 +32,9 @@
 #include "orvanta/modules/naca_box_window.h"
 #include "orvanta/modules/solid_rect_window.h"
 #include "orvanta/modules/torsion_box_window.h"
+#include "orvanta/presentation/output/output_item.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
+#include "orvanta/presentation/pages/torsion_box_pages.h"
 #include "tools/wingdiv/run_arguments.h"
 
 namespace orvanta {
@@ -191,6 +194,24 @@ TEST_F(ModuleCaseFiles, ACaseTheCalculatorSavedOpensInTheWindow) {
   EXPECT_EQ(window->field_text("naca_code"), "24012");
   EXPECT_EQ(window->field_text("aircraft_class"), "Jedrilica");
   EXPECT_EQ(window->field_text("S"), "6.5");  // (0.8 + 0.5) / 2 * 10
+}
+
+// The results on the page belong to the previous inputs once a case is
+// opened: they go, and the page says why; Izračunaj gives the case's.
+TEST_F(ModuleCaseFiles, OpeningACaseClearsTheResultsOfThePreviousInputsAndSaysWhy) {
+  const std::unique_ptr<ModuleWindow> window(new VDivGUI(nullptr));
+  window->calculate();
+  write("glider.json", R"({"format": "wingdiv-case", "version": 1, "program": "orvanta", "model": "torsion_box",
+                           "inputs": {"b": "12"}})");
+  dialogs_->file_answers = {path("glider.json")};
+  press(*window, open_text);
+  ASSERT_TRUE(dialogs_->boxes.empty());
+  EXPECT_EQ(output_item_texts(window->output_items()),
+            output_item_texts(page_items(inputs_changed_page(case_file_change_reason("glider.json")))));
+  window->calculate();
+  EXPECT_EQ(output_item_texts(window->output_items()),
+            output_item_texts(page_items(torsion_box_results_page(
+                std::get<TorsionBoxResults>(compute_section(ModelKind::TorsionBox, window->read_inputs()))))));
 }
 
 // Whatever is wrong, one "Greška" box names the file and the reason, and no

@@ -26,6 +26,8 @@
 #include "orvanta/modules/naca_box_window.h"
 #include "orvanta/modules/solid_rect_window.h"
 #include "orvanta/modules/torsion_box_window.h"
+#include "orvanta/presentation/output/output_item.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
 
 namespace orvanta {
 namespace {
@@ -264,6 +266,16 @@ TEST_P(CaseEngineWindow, TransferOfAGeneralCaseFillsTheModuleSelectsItsClassAndC
   EXPECT_EQ(dialogs->boxes[0].title, "TEST Engine");
   EXPECT_EQ(dialogs->boxes[0].text, "Podaci za primer 'Jedrilica' su preneti u trenutni modul.");
   EXPECT_TRUE(engine.closed());
+}
+
+// The module's results of its previous inputs go with the transfer, and the page says why.
+TEST_P(CaseEngineWindow, TransferClearsTheModulesResultsAndSaysWhy) {
+  engine.window->close();
+  module->calculate();
+  engine = open_engine(*module);
+  engine.press("Prenesi");
+  EXPECT_EQ(output_item_texts(module->output_items()),
+            output_item_texts(page_items(inputs_changed_page(test_case_change_reason(GetParam().validation_case)))));
 }
 
 TEST_P(CaseEngineWindow, ValidationCaseSelectsFamilyThenItsCodeAndLeavesTheClass) {

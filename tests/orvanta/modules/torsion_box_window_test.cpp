@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QWheelEvent>
 
 #include "common/ui/dialog_recorder.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
 
 namespace orvanta {
 namespace {
@@ -120,24 +122,58 @@ TEST_F(TorsionBoxWindow, GraphicsReplacesThePageByTheDrawingAndItsResultLines) {
 }
 
 TEST_F(TorsionBoxWindow, FailedGraphicsKeepsThePreviousPage) {
-  press("🧮 Izračunaj");
-  type_into("x_rear", "1");
+  const std::vector<std::string> info = texts_of(window_->output_items());
+  type_into("x_rear", "1");  // an INFO page stays when the inputs change
   press("📐 Grafika");
   ASSERT_EQ(dialogs_->boxes.size(), 1u);
   EXPECT_EQ(dialogs_->boxes[0].title, "Greška");
   EXPECT_EQ(dialogs_->boxes[0].text, "Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače.");
-  EXPECT_EQ(window_->output_items().size(), 117u);
-  EXPECT_TRUE(has_text(window_->output_items(), "MASA KRILA = 21.762 [kg]"));
+  EXPECT_EQ(texts_of(window_->output_items()), info);
 }
 
-TEST_F(TorsionBoxWindow, GammaOpensAWindowPerPressOwnedByTheModule) {
+// A result shown is the result of the inputs shown: typing into a field or
+// picking another class clears the results of the previous inputs and says
+// why, for the page and for the drawing alike.
+TEST_F(TorsionBoxWindow, ChangingAnInputAfterAResultClearsItAndSaysWhy) {
+  const std::vector<std::string> notice = texts_of(page_items(inputs_changed_page(typed_change_reason)));
+  for (const char* command : {"🧮 Izračunaj", "📐 Grafika"}) {
+    SCOPED_TRACE(command);
+    press(command);
+    type_into("b", "12");
+    EXPECT_EQ(texts_of(window_->output_items()), notice);
+    press(command);
+    window_->selection("aircraft_class")->setCurrentIndex(0);
+    emit window_->selection("aircraft_class")->activated(0);  // as a pick with the mouse
+    EXPECT_EQ(texts_of(window_->output_items()), notice);
+  }
+  press("🧮 Izračunaj");
+  EXPECT_TRUE(has_text(window_->output_items(), "b = 12.0 [m]"));
+  EXPECT_TRUE(has_text(window_->output_items(), "Klasa aviona = UAV (mali/srednji)"));
+}
+
+// One gamma window per module: pressing again draws it anew in its place,
+// and a change of the inputs shows at once that it belongs to the previous ones.
+TEST_F(TorsionBoxWindow, GammaWindowIsOnePerModuleAndSaysWhenItsInputsChanged) {
   const int before = gamma_windows();
   press("📈 Graf gamma");
   press("📈 Graf gamma");
-  EXPECT_EQ(gamma_windows(), before + 2);
+  EXPECT_EQ(gamma_windows(), before + 1);
   EXPECT_TRUE(dialogs_->boxes.empty());
-  // The page stays as it was.
-  EXPECT_EQ(window_->output_items().size(), 79u);
+  EXPECT_EQ(window_->output_items().size(), 79u);  // the page stays as it was
+  const auto gamma_window = [this] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window_->findChild<QWidget*>("gamma_window");
+  };
+  const auto label = [&](const char* name) { return gamma_window()->findChild<QLabel*>(name); };
+  EXPECT_EQ(label("gamma_wing")->text().toStdString(),
+            "Krilo: b = 10.0 m, l_s = 0.8 m, l_n = 0.5 m, eta = 0.7, GA avion (Cessna 172); V_D = 102.488 m/s");
+  EXPECT_TRUE(label("gamma_out_of_date")->isHidden());
+  type_into("b", "12");
+  EXPECT_FALSE(label("gamma_out_of_date")->isHidden());
+  press("📈 Graf gamma");
+  EXPECT_EQ(gamma_windows(), before + 1);
+  EXPECT_TRUE(label("gamma_out_of_date")->isHidden());
+  EXPECT_TRUE(label("gamma_wing")->text().startsWith("Krilo: b = 12.0 m,"));
   delete window_.data();
   EXPECT_EQ(gamma_windows(), before);
 }

@@ -23,6 +23,7 @@
 #include "orvanta/modules/naca_box_window.h"
 #include "orvanta/modules/solid_rect_window.h"
 #include "orvanta/modules/torsion_box_window.h"
+#include "orvanta/presentation/pages/inputs_changed_page.h"
 #include "orvanta/studies/slider_grid.h"
 #include "orvanta/studies/study_commands.h"
 #include "orvanta/studies/wall_thickness_study_window.h"
@@ -229,6 +230,30 @@ TEST_F(WallStudyActions, WriteBackPutsSixDecimalMetresIntoTheModuleWithoutRecalc
   EXPECT_EQ(dialogs_->boxes[0].title, "Parametric Study");
   EXPECT_EQ(dialogs_->boxes[0].text, "Trenutne debljine su prenete u glavni proračunski prozor.");
   EXPECT_EQ(module_->output_items().size(), page_items);
+}
+
+// The study sweeps the module's current wing: it is drawn again at once when
+// the module's inputs change, and the module's results of the previous
+// thicknesses go when the study writes new ones back.
+TEST_F(WallStudyActions, FollowsTheModulesWingAndItsWriteBackClearsTheModulesResults) {
+  counts_ = {};
+  module_->entry("b")->setText("12");
+  module_->inputs_changed(typed_change_reason);
+  expect_one_update();
+  EXPECT_NE(value(study_, "V_D sa korekcijom"), "118.342 m/s");
+
+  module_->command_button("🧮 Izračunaj")->click();
+  press(study_, "Prenesi u glavni prozor");
+  EXPECT_EQ(output_item_texts(module_->output_items()),
+            output_item_texts(page_items(inputs_changed_page(walls_from_study_reason))));
+}
+
+TEST_F(StudyWindows, ASecondPressRaisesTheOpenStudy) {
+  auto module = std::make_unique<VDivGUI>();
+  QWidget* first = open_study(module.get(), torsion_box_title);
+  module->command_button("📊 Param Study")->click();
+  EXPECT_EQ(module->findChildren<QWidget*>("wall_thickness_study").size(), 1);
+  EXPECT_EQ(module->findChild<QWidget*>("wall_thickness_study"), first);
 }
 
 TEST_F(WallStudyActions, RefusedInputShowsGreskaAndTheModelsMessageWithoutStaleCurves) {
