@@ -107,7 +107,6 @@ TEST(WingdivCommandLine, CommandLinesItCannotReadExitTwoWithTheUsage) {
       {"section", {"torsion_box", "--json", "--csv"}, "wingdiv section: --json and --csv exclude each other\n"},
       {"section", {"torsion_box", "--case"}, "wingdiv section: --case needs a file name\n"},
       {"galerkin", {"--exact", "--exact"}, "wingdiv galerkin: --exact is given twice\n"},
-      {"galerkin", {"--csv", "--twist", "100"}, "wingdiv galerkin: --csv gives one row of results"},
       {"compare", {"--save-case", "x.json"}, "wingdiv compare: unknown option '--save-case'\n"},
       {"classes", {"b=1"}, "wingdiv classes: unexpected argument 'b=1'\n"},
       {"sweep", {"section", "torsion_box", "b=10"}, "wingdiv sweep section: no KEY=FROM:TO:STEP to sweep\n"},
@@ -149,7 +148,7 @@ TEST(WingdivCommandLine, ClassesListEveryClassWithItsGammaAndRange) {
   const WingdivRun json = run_wingdiv("classes", {"--json"});
   ASSERT_EQ(json.exit_code, 0);
   const auto j = nlohmann::json::parse(json.out);
-  EXPECT_EQ(j.at("schema"), 1);
+  EXPECT_EQ(j.at("schema"), 2);
   ASSERT_EQ(j.at("classes").size(), 8u);
   EXPECT_EQ(j.at("classes")[7].at("name"), "Lovački avion");
   EXPECT_EQ(j.at("classes")[7].at("gamma").get<double>(), 0.6);

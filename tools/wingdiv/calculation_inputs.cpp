@@ -25,8 +25,8 @@ std::optional<CaseSource> case_of(const Request& request, std::string_view progr
 }
 
 CollectedInputs collected(const Request& request, const std::vector<InputKey>& keys, std::string_view program,
-                          std::string_view model, const std::vector<Assignment>& typed, bool galerkin) {
-  return collect_inputs(keys, case_of(request, program, model), typed, window_only_fields(galerkin));
+                          std::string_view model, const std::vector<Assignment>& typed) {
+  return collect_inputs(keys, case_of(request, program, model), typed, unread_case_fields(request.command));
 }
 
 }  // namespace
@@ -44,15 +44,16 @@ std::vector<Assignment> assignments_of(const Request& request) {
 
 CollectedInputs section_inputs(const Request& request, orvanta::ModelKind kind, const std::vector<Assignment>& typed) {
   return collected(request, section_keys(kind), section_program, orvanta::model_cli_name(kind),
-                   with_class(request, typed), false);
+                   with_class(request, typed));
 }
 
 CollectedInputs galerkin_inputs(const Request& request, const std::vector<Assignment>& typed) {
-  return collected(request, galerkin_keys(), galerkin_program, galerkin_model, typed, true);
+  return collected(request, command_keys(request.command), galerkin_program, galerkin_model, typed);
 }
 
 CollectedInputs compare_inputs(const Request& request, const std::vector<Assignment>& typed) {
-  return collected(request, compare_keys(), galerkin_program, galerkin_model, with_class(request, typed), true);
+  return collected(request, command_keys(request.command), galerkin_program, galerkin_model,
+                   with_class(request, typed));
 }
 
 }  // namespace wingdiv

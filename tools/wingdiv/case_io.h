@@ -1,6 +1,6 @@
 #pragma once
 // Case files on the command line: --case reads one (a file or standard
-// input), --save-case writes one.
+// input); --save-case writes one with the run's other files (output_files.h).
 #include <string>
 #include <string_view>
 
@@ -12,8 +12,5 @@ namespace wingdiv {
 // Reads and checks the case. Throws ValueProblem naming the file: it cannot
 // be read, is no case, or is a case of another program or model.
 CaseSource read_case(const std::string& path, std::string_view program, std::string_view model);
-
-// Writes the case through the checked writer. Throws ValueProblem naming the file.
-void save_case(const std::string& path, const casefile::CaseFile& file);
 
 }  // namespace wingdiv
