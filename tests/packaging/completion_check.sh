@@ -32,6 +32,7 @@ expect "naca_family= naca_code= " sweep section naca_box naca
 expect "G= G_GPa= " galerkin G
 expect "--class --case --csv " compare --c
 expect "--quiet " classes --q
+[ -z "$(offered envelope Cm)" ] || fail "envelope offers Cmac, which it does not read"
 
 # Every class completes from its first two letters, typed bare or after an
 # opening quote, to a word that bash reads back as the class: the completed

@@ -358,6 +358,47 @@ TEST(WingdivOutputShapes, EveryCommandAndFormatKeepsItsColumnsUnitsAndFilesWhate
   }
 }
 
+// Inputs at both ends of the range of double, through every format: each run
+// computes or is refused with a message, and no output holds nan or inf.
+TEST(WingdivOutputShapes, InputsAtTheEdgesOfTheNumberRangeGiveNoNanOrInf) {
+  const std::vector<std::string> wing = {"G=1e300",  "G=1e-300", "L=1e300", "L=1e-300",
+                                         "t=1e-300", "e=1e-300", "ag=1e300"};
+  const std::vector<std::string> section = {"G=1e300",    "G=1e-300", "b=1e300", "b=1e-300",
+                                            "rho=1e-300", "cz=1e300", "kh=1e300"};
+  struct Edges {
+    std::vector<std::string> line;
+    std::vector<std::string> inputs;
+  };
+  const Edges runs[] = {
+      {{"galerkin", "--twist", "100", "--exact"}, wing},
+      {{"galerkin", "--twist", "100"}, {"rho=1e-300", "rho=1e300", "Cmac=1e300", "alpha_deg=1e300"}},
+      {{"compare"}, wing},
+      {{"envelope", "--h-max", "2000", "--dive-speed", "1e-300"}, wing},
+      {{"sweep", "galerkin", "M=1:2:1"}, {"G=1e300", "L=1e-300", "rho=1e-300", "e=1e-300"}},
+      {{"section", "torsion_box"}, section},
+      {{"section", "naca_box"}, {"G=1e300", "b=1e-300", "t1=1e-300", "t2=1e300"}},
+      {{"sweep", "section", "torsion_box", "eta=0.5:0.6:0.1"}, {"G=1e300", "b=1e300", "cz=1e-300"}},
+  };
+  for (const Edges& edges : runs) {
+    for (const std::string& input : edges.inputs) {
+      for (const Format format : {Format::Text, Format::Csv, Format::Json}) {
+        std::vector<std::string> args(edges.line.begin() + 1, edges.line.end());
+        args.insert(args.end(), {input, "--quiet"});
+        if (option_of(format)) args.push_back(option_of(format));
+        const std::string label = edges.line.front() + " " + args.front() + " " + input + " " +
+                                  (option_of(format) ? option_of(format) : "text");
+        const WingdivRun run = run_wingdiv(edges.line.front(), args);
+        EXPECT_TRUE(run.exit_code == 0 || run.exit_code == 1) << label << ": " << run.exit_code << run.err;
+        for (const std::string& word : words_of(run.out)) EXPECT_FALSE(non_finite_word(word)) << label << ": " << word;
+        if (format == Format::Json && run.exit_code == 0) {
+          const json document = json::parse(run.out);
+          expect_units(document, document.at("units"), "", label);
+        }
+      }
+    }
+  }
+}
+
 TEST(WingdivOutputShapes, TheCsvHeaderNamesTheUnitsTheJsonGives) {
   for (const Command& command : commands()) {
     std::vector<std::string> args(command.line.begin() + 1, command.line.end());
