@@ -1,15 +1,13 @@
 #include "quellis/gui/twist_grid.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
 #include "common/numtext/numtext.h"
-#include "quellis/solver/errors.h"
-#include "quellis/solver/twist_distribution.h"
+#include "quellis/solver/twist_regime.h"
 #include "quellis/solver/wing_geometry.h"
 
 namespace quellis {
@@ -17,31 +15,10 @@ namespace {
 
 constexpr int stations_per_plot = 201;
 
-bool mentions_singular(const std::string& text) {
-  std::string lower = text;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower.find("singular") != std::string::npos;
-}
-
-TwistCell singular_cell(const WingParameters& p, double speed) {
-  TwistCell cell;
-  cell.speed = speed;
-  cell.singular = true;
-  cell.stations = span_stations(p.L, stations_per_plot);
-  cell.twist.assign(cell.stations.size(), std::numeric_limits<double>::quiet_NaN());
-  return cell;
-}
-
-TwistCell twist_cell(const WingParameters& p, const GalerkinMatrices& m, double speed) {
-  try {
-    TwistDistribution twist = twist_distribution(p, m, speed, stations_per_plot);
-    return TwistCell{speed, std::move(twist.stations), std::move(twist.twist), false, {}};
-  } catch (const InputError&) {
-    return singular_cell(p, speed);
-  } catch (const LinAlgError& error) {
-    if (mentions_singular(error.what())) return singular_cell(p, speed);
-    throw;
-  }
+TwistCell twist_cell(const WingParameters& p, const GalerkinMatrices& m, double V_D, double speed) {
+  TwistAtSpeed at = twist_at_speed(p, m, V_D, speed, stations_per_plot);
+  return TwistCell{speed, std::move(at.twist.stations), std::move(at.twist.twist), at.singular(),
+                   std::string(regime_words(at.regime))};
 }
 
 }  // namespace
@@ -58,19 +35,13 @@ std::vector<double> plot_speeds(double V_max, int n) {
 }
 
 std::string regime_text(bool singular, double V_D, double speed) {
-  if (singular) return "SINGULAR";
-  if (std::isfinite(V_D) && speed >= V_D) return "POSTKRITICNO (formalno)";
-  return "ISPOD V_D";
+  return std::string(regime_words(twist_regime(singular, V_D, speed)));
 }
 
 std::vector<TwistCell> twist_cells(const WingParameters& p, const GalerkinMatrices& m, double V_D, double V_max,
                                    int n) {
   std::vector<TwistCell> cells;
-  for (double speed : plot_speeds(V_max, n)) {
-    TwistCell cell = twist_cell(p, m, speed);
-    cell.regime = regime_text(cell.singular, V_D, speed);
-    cells.push_back(std::move(cell));
-  }
+  for (double speed : plot_speeds(V_max, n)) cells.push_back(twist_cell(p, m, V_D, speed));
   return cells;
 }
 

@@ -6,6 +6,7 @@
 #include "common/units/input_warning.h"
 
 #include "quellis/solver/galerkin_matrices.h"
+#include "quellis/solver/twist_regime.h"
 #include "quellis/solver/wing_parameters.h"
 
 namespace quellis {
@@ -29,12 +30,10 @@ struct TwistCell {
   std::string regime;
 };
 
-inline const char* singular_note = "Nema konacnog statickog resenja";
-
 std::string regime_text(bool singular, double V_D, double speed);
 
 // One cell per plotted speed; a speed at which the system is (nearly) singular
-// gives a singular cell instead of an error.
+// or whose twist cannot be represented gives a singular cell instead of an error.
 std::vector<TwistCell> twist_cells(const WingParameters& p, const GalerkinMatrices& m, double V_D, double V_max, int n);
 
 // Largest absolute twist over the finite values of all cells; NaN when there are none.

@@ -22,6 +22,11 @@ std::vector<std::string> input_lines(const WingParameters& p) {
   };
 }
 
+// A number beyond the range of double is said in words, never as "nan" or "inf".
+std::string exponent_text(double v) {
+  return std::isfinite(v) ? numtext::exponent(v, 3) : "not defined (beyond the range of numbers)";
+}
+
 std::vector<std::string> result_lines(const DivergenceResult& r) {
   std::vector<std::string> lines;
   if (std::isfinite(r.V_D)) {
@@ -30,8 +35,8 @@ std::vector<std::string> result_lines(const DivergenceResult& r) {
   } else {
     lines.push_back("No positive divergence eigenvalue in the assumed linear model.");
   }
-  lines.push_back("Eigen residual = " + numtext::exponent(r.eigen_residual, 3));
-  lines.push_back("cond(Ks) = " + numtext::exponent(r.matrices.cond_Ks, 3));
+  lines.push_back("Eigen residual = " + exponent_text(r.eigen_residual));
+  lines.push_back("cond(Ks) = " + exponent_text(r.matrices.cond_Ks));
   if (r.matrices.cond_Ks > 1e8) lines.push_back("WARNING: polynomial basis is becoming ill-conditioned.");
   return lines;
 }

@@ -53,10 +53,17 @@ bool has_divergence_eigenvalue(double mu, const Eigen::VectorXd& mu_all) {
   return mu > 10.0 * std::numeric_limits<double>::epsilon() * scale;
 }
 
+// The squares of a very stiff wing's entries (G = 1e300 Pa) leave the number
+// range; the scaled norm takes them, and a norm in range is left as it is.
+double norm_in_range(const Eigen::VectorXd& v) {
+  const double norm = v.norm();
+  return std::isfinite(norm) ? norm : v.stableNorm();
+}
+
 double relative_residual(const GalerkinMatrices& m, const Eigen::VectorXd& a, double q) {
   const Eigen::VectorXd ks_a = m.Ks * a;
   const Eigen::VectorXd qka_a = q * (m.Ka * a);
-  return (ks_a - qka_a).norm() / std::max(ks_a.norm() + qka_a.norm(), 1e-30);
+  return norm_in_range(ks_a - qka_a) / std::max(norm_in_range(ks_a) + norm_in_range(qka_a), 1e-30);
 }
 
 }  // namespace

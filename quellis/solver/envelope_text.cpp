@@ -7,6 +7,7 @@
 #include "common/csv/csv_record.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/csv_byte_order_mark.h"
+#include "quellis/solver/envelope_table.h"
 
 namespace quellis {
 namespace {
@@ -54,20 +55,6 @@ std::vector<std::string> table_cells(const EnvelopeRow& row) {
   return cells;
 }
 
-std::string yes_no(bool flag) { return flag ? "yes" : "no"; }
-
-std::vector<std::string> csv_cells(const EnvelopeRow& row) {
-  std::vector<std::string> cells{
-      numtext::general(row.air.h, 9),   numtext::general(row.air.T, 9),  numtext::general(row.air.p, 9),
-      numtext::general(row.air.rho, 9), numtext::general(row.air.a, 9),  numtext::general(row.M_D, 12),
-      numtext::general(row.V_TAS, 12),  numtext::general(row.V_EAS, 12), yes_no(row.beyond_mach_limit)};
-  if (row.margin) {
-    cells.push_back(numtext::general(*row.margin, 12));
-    cells.push_back(yes_no(row.below_margin));
-  }
-  return cells;
-}
-
 }  // namespace
 
 std::string envelope_model_text(const EnvelopeRequest& request) {
@@ -99,12 +86,7 @@ std::string envelope_csv_text(const EnvelopeRequest& request, const DivergenceEn
   if (!envelope.diverges()) return out + csv::csv_record({no_envelope_text});
   out += csv::csv_record({"q_D0 [Pa]", numtext::plain(envelope.q_D0)});
   if (request.dive_speed) out += csv::csv_record({"V_DD [m/s EAS]", numtext::plain(*request.dive_speed)});
-  std::vector<std::string> labels = column_labels(request.dive_speed.has_value());
-  labels.insert(labels.begin() + 8, mach_note);
-  if (request.dive_speed) labels.push_back(margin_note);
-  out += csv::csv_record(labels);
-  for (const EnvelopeRow& row : envelope.rows) out += csv::csv_record(csv_cells(row));
-  return out;
+  return out + envelope_csv_table(envelope);
 }
 
 }  // namespace quellis

@@ -19,9 +19,8 @@ inline constexpr const char* no_envelope_text =
 // notes, and what the notes mean.
 std::string envelope_table_text(const EnvelopeRequest& request, const DivergenceEnvelope& envelope);
 
-// Records of the model, q_D0 and V_DD, the column labels, then one record per
-// altitude: the air to 9 significant digits, M_D, the speeds and the margin to
-// 12, the flags as "yes" / "no". UTF-8 with a byte-order mark, CR LF. For a
+// UTF-8 with a byte-order mark: records of the model, q_D0 and (with a dive
+// speed) V_DD above the envelope table (envelope_csv_table), CR LF. For a
 // wing that does not diverge, the model and no_envelope_text.
 std::string envelope_csv_text(const EnvelopeRequest& request, const DivergenceEnvelope& envelope);
 

@@ -23,4 +23,17 @@ class LinAlgError : public SolverError {
   explicit LinAlgError(const std::string& message) : SolverError(message) {}
 };
 
+// The static twist system is (nearly) singular at the asked speed: the speed
+// lies on a divergence pole. Caught as an InputError where the kind does not matter.
+class NearSingularError : public InputError {
+ public:
+  explicit NearSingularError(const std::string& message) : InputError(message) {}
+};
+
+// The solve of the twist system found it singular.
+class SingularSolveError : public LinAlgError {
+ public:
+  explicit SingularSolveError(const std::string& message) : LinAlgError(message) {}
+};
+
 }  // namespace quellis

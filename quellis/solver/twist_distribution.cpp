@@ -29,7 +29,8 @@ void check_not_singular(const Eigen::MatrixXd& K, const Eigen::MatrixXd& Ks, dou
   // so the exact value is needed only close to a pole.
   const bool near_ks_scale = s_min < 1e-13 * Ks.norm() && s_min < 1e-13 * symmetric_singular_values(Ks).maxCoeff();
   if (ill_conditioned || near_ks_scale) {
-    throw InputError("Singularna ili numericki skoro singularna matrica pri V = " + numtext::general(V, 9) + " m/s.");
+    throw NearSingularError("Singularna ili numericki skoro singularna matrica pri V = " + numtext::general(V, 9) +
+                            " m/s.");
   }
 }
 
@@ -49,7 +50,7 @@ Eigen::VectorXd solve(const Eigen::MatrixXd& K, const Eigen::VectorXd& rhs) {
   const double scale = largest > 0.0 ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
   const Eigen::FullPivLU<Eigen::MatrixXd> lu(scale * K);
   if (!lu.isInvertible()) {
-    throw LinAlgError("Resavanje sistema za uvijanje nije uspelo (singularna matrica; singular).");
+    throw SingularSolveError("Resavanje sistema za uvijanje nije uspelo (singularna matrica; singular).");
   }
   const Eigen::VectorXd a = lu.solve(scale * rhs);
   require_no_overflow(a.allFinite());

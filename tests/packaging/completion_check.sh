@@ -31,5 +31,29 @@ expect "t1= t2= t3= t4= " section torsion_box t
 expect "naca_family= naca_code= " sweep section naca_box naca
 expect "G= G_GPa= " galerkin G
 expect "--class --case --csv " compare --c
-expect "Lovački\\ avion " section solid_rect --class Lo
+expect "--quiet " classes --q
+[ -z "$(offered envelope Cm)" ] || fail "envelope offers Cmac, which it does not read"
+
+# Every class completes from its first two letters, typed bare or after an
+# opening quote, to a word that bash reads back as the class: the completed
+# line runs and computes with that class (parentheses and blanks included).
+classes=$("$wingdiv" classes --csv | tail -n +2 | cut -d, -f1 | tr -d '\r"')
+while IFS= read -r class; do
+  for typed in "${class:0:2}" "\"${class:0:2}" "'${class:0:2}"; do
+    COMP_WORDS=("$wingdiv" section torsion_box --class "$typed")
+    COMP_CWORD=4
+    COMPREPLY=()
+    _wingdiv
+    [ ${#COMPREPLY[@]} -eq 1 ] || fail "--class $typed offers ${#COMPREPLY[@]} words: ${COMPREPLY[*]}"
+    word=${COMPREPLY[0]}
+    # After an opening quote readline inserts the offered text and closes the quote.
+    case $typed in
+      \"*) word="\"$word\"" ;;
+      \'*) word="'$word'" ;;
+    esac
+    line="\"\$wingdiv\" section torsion_box --class $word --csv"
+    out=$(eval "$line") || fail "the completed line '$line' does not run"
+    grep -qF ",$class," <<<"$out" || fail "the completed line '$line' does not compute class '$class'"
+  done
+done <<<"$classes"
 echo "ok: $completion"

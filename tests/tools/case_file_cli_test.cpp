@@ -105,6 +105,32 @@ TEST_F(WingdivCaseFiles, KeysOnTheLineOverrideTheCaseReadFromStandardInput) {
   EXPECT_NEAR(j.at("inputs").at("S").get<double>(), 7.8, 1e-12);  // S follows b, ls and ln, never the case
 }
 
+// A Galerkin case holds every field of Quellis' window; a command skips those
+// it has no key for without a word and computes as the same keys typed would.
+TEST_F(WingdivCaseFiles, FieldsACommandDoesNotReadAreSkippedSilently) {
+  ASSERT_EQ(
+      run_wingdiv("galerkin", {"rho=1.1", "alpha_deg=5", "Cmac=0.05", "--save-case", file("wing.json")}).exit_code, 0);
+  struct Read {
+    std::string command;
+    std::vector<std::string> args;
+    std::vector<std::string> typed;  // the case's keys that the command reads
+  };
+  const Read reads[] = {{"envelope", {"--h-max", "2000"}, {}},
+                        {"sweep", {"galerkin", "M=1:2:1"}, {"rho=1.1"}},
+                        {"compare", {}, {"rho=1.1", "alpha_deg=5"}}};
+  for (const Read& r : reads) {
+    std::vector<std::string> with_case = r.args;
+    with_case.insert(with_case.end(), {"--case", file("wing.json"), "--json"});
+    std::vector<std::string> typed = r.args;
+    typed.insert(typed.end(), r.typed.begin(), r.typed.end());
+    typed.push_back("--json");
+    const WingdivRun run = run_wingdiv(r.command, with_case);
+    ASSERT_EQ(run.exit_code, 0) << r.command << run.err;
+    EXPECT_EQ(run.err, "") << r.command;
+    EXPECT_EQ(run.out, run_wingdiv(r.command, typed).out) << r.command;
+  }
+}
+
 TEST_F(WingdivCaseFiles, WhatIsNoCaseOfThisModelIsRefusedNamingTheFile) {
   write("other_model.json",
         R"({"format": "wingdiv-case", "version": 1, "program": "orvanta", "model": "solid_rect", "inputs": {}})");

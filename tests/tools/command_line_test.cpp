@@ -19,6 +19,7 @@ TEST(WingdivCommandLine, EverySubcommandAnswersHelpWithItsKeysUnitsAndDefaults) 
   struct Help {
     std::vector<std::string> line;  // the first word is the command
     std::vector<std::string> lines_shown;
+    std::vector<std::string> not_shown = {};
   };
   const Help helps[] = {
       {{"section", "torsion_box", "--help"},
@@ -30,9 +31,17 @@ TEST(WingdivCommandLine, EverySubcommandAnswersHelpWithItsKeysUnitsAndDefaults) 
         "  G_GPa           GPa    27.69                    shear modulus in GPa (or G in Pa)\n", "--twist SPEED"}},
       {{"compare", "--help"}, {"  G               Pa     ", "  eta             -      0.7 ", "Jedrilica"}},
       {{"sweep", "section", "naca_box", "--help"}, {"KEY=FROM:TO:STEP sweeps", "naca_code", "V_div_corr"}},
-      {{"sweep", "galerkin", "--help"}, {"q_D, V_D and error", "  L               m      5.0 "}},
-      {{"envelope", "--help"}, {"--dive-speed V_DD", "--h-max H", "  G               Pa     ", "margin V_D EAS"}},
-      {{"classes", "--help"}, {"Usage: wingdiv classes", "--json"}},
+      {{"sweep", "galerkin", "--help"}, {"q_D, V_D and error", "  L               m      5.0 "}, {"  Cmac "}},
+      {{"sweep", "--help"},
+       {"usage: wingdiv sweep section MODEL", "wingdiv sweep galerkin", "naca_box: b ls ln eta",
+        "  L               m      5.0 ", "needs a STEP with one"}},
+      // Each option's help speaks of its own command.
+      {{"galerkin", "--help"}, {"add the exact solution and the Galerkin errors against it"}, {"envelope"}},
+      {{"envelope", "--help"},
+       {"--dive-speed V_DD", "--h-max H", "  G               Pa     ", "margin V_D EAS",
+        "q_D0 from the exact solution"},
+       {"  rho ", "  alpha_deg ", "  Cmac ", "Galerkin errors"}},
+      {{"classes", "--help"}, {"Usage: wingdiv classes", "--json", "--quiet"}},
       {{"--help"}, {"usage: wingdiv section MODEL", "wingdiv sweep galerkin", "wingdiv classes"}},
   };
   for (const Help& help : helps) {
@@ -41,6 +50,7 @@ TEST(WingdivCommandLine, EverySubcommandAnswersHelpWithItsKeysUnitsAndDefaults) 
     EXPECT_EQ(run.exit_code, 0) << help.line.front();
     EXPECT_EQ(run.err, "");
     for (const std::string& line : help.lines_shown) EXPECT_TRUE(has(run.out, line)) << line << "\n" << run.out;
+    for (const std::string& line : help.not_shown) EXPECT_FALSE(has(run.out, line)) << line << "\n" << run.out;
   }
 }
 
@@ -85,6 +95,13 @@ TEST(WingdivCommandLine, ValuesItCannotTakeNameTheKeyAndExitOne) {
       {"galerkin", {"G=abc"}, "G: 'abc' is not a number"},
       {"galerkin", {"rho=inf"}, "rho: 'inf' is not a finite number"},
       {"compare", {"aircraft_class=Balon"}, "aircraft_class: unknown class 'Balon'; the classes are \"UAV"},
+      // A unit is refused alike in a key and in an option.
+      {"galerkin", {"--twist", "100kg"}, "--twist: 'kg' is not a known unit; a speed takes m/s, km/h"},
+      {"envelope", {"--h-max", "3kg"}, "--h-max: 'kg' is not a known unit"},
+      {"sweep", {"galerkin", "t=1mm:3kg:1mm"}, "t: 'kg' is not a known unit"},
+      // A range says what is wrong with it, also beyond the range of numbers.
+      {"sweep", {"galerkin", "L=0:1e308:1e-308"}, "L: range '0:1e308:1e-308' gives more than 1000000 points"},
+      {"sweep", {"galerkin", "L=1e308:-1e308:1"}, "L: range '1e308:-1e308:1' has a STEP that leads away from TO"},
   };
   for (const Refused& c : cases) {
     const WingdivRun run = run_wingdiv(c.command, c.args);
@@ -107,11 +124,19 @@ TEST(WingdivCommandLine, CommandLinesItCannotReadExitTwoWithTheUsage) {
       {"section", {"torsion_box", "--json", "--csv"}, "wingdiv section: --json and --csv exclude each other\n"},
       {"section", {"torsion_box", "--case"}, "wingdiv section: --case needs a file name\n"},
       {"galerkin", {"--exact", "--exact"}, "wingdiv galerkin: --exact is given twice\n"},
-      {"galerkin", {"--csv", "--twist", "100"}, "wingdiv galerkin: --csv gives one row of results"},
       {"compare", {"--save-case", "x.json"}, "wingdiv compare: unknown option '--save-case'\n"},
       {"classes", {"b=1"}, "wingdiv classes: unexpected argument 'b=1'\n"},
       {"sweep", {"section", "torsion_box", "b=10"}, "wingdiv sweep section: no KEY=FROM:TO:STEP to sweep\n"},
       {"sweep", {}, "wingdiv sweep: name section or galerkin\n"},
+      // Keys a command does not use are unknown there, not silently ignored.
+      {"envelope", {"rho=1.0"}, "wingdiv envelope: unknown key 'rho'\n"},
+      {"envelope", {"alpha_deg=5"}, "wingdiv envelope: unknown key 'alpha_deg'\n"},
+      {"sweep", {"galerkin", "M=1:2:1", "Cmac=0.1"}, "wingdiv sweep galerkin: unknown key 'Cmac'\n"},
+      {"compare", {"Cmac=0.1"}, "wingdiv compare: unknown key 'Cmac'\n"},
+      // 1mm:3mm:1 would step by a metre.
+      {"sweep",
+       {"galerkin", "t=1mm:3mm:1"},
+       "wingdiv sweep galerkin: t: range '1mm:3mm:1' has a unit on FROM or TO but none on STEP"},
       {"flutter", {}, "wingdiv: unknown command 'flutter'\n"},
   };
   for (const Refused& c : cases) {
@@ -134,6 +159,11 @@ TEST(WingdivCommandLine, AnUnusualValueComputesWithAWarningThatQuietSilences) {
   EXPECT_EQ(quiet.err, "");
   EXPECT_EQ(quiet.out, warned.out);
 
+  // Every command takes --quiet, classes too, which has nothing to warn about.
+  const WingdivRun classes = run_wingdiv("classes", {"--quiet"});
+  EXPECT_EQ(classes.exit_code, 0);
+  EXPECT_EQ(classes.out, run_wingdiv("classes", {}).out);
+
   const WingdivRun galerkin = run_wingdiv("galerkin", {"G_GPa=27.69e9", "t=6cm", "rho=1.3g/cm3"});
   EXPECT_EQ(galerkin.exit_code, 0);
   EXPECT_EQ(galerkin.err,  // in the order of the window's fields
@@ -149,7 +179,7 @@ TEST(WingdivCommandLine, ClassesListEveryClassWithItsGammaAndRange) {
   const WingdivRun json = run_wingdiv("classes", {"--json"});
   ASSERT_EQ(json.exit_code, 0);
   const auto j = nlohmann::json::parse(json.out);
-  EXPECT_EQ(j.at("schema"), 1);
+  EXPECT_EQ(j.at("schema"), 2);
   ASSERT_EQ(j.at("classes").size(), 8u);
   EXPECT_EQ(j.at("classes")[7].at("name"), "Lovački avion");
   EXPECT_EQ(j.at("classes")[7].at("gamma").get<double>(), 0.6);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "quellis/solver/divergence_envelope.h"
+#include "quellis/solver/envelope_text.h"
 #include "tests/tools/wingdiv_run.h"
 
 namespace {
@@ -26,7 +28,7 @@ TEST(WingdivEnvelope, RowsFromSeaLevelToHWithTheSeaLevelSpeedOfGalerkin) {
   const auto defaults = envelope_json({});
   ASSERT_EQ(defaults.at("rows").size(), 21u);
   EXPECT_EQ(defaults.at("rows")[20].at("h").get<double>(), 20000.0);
-  EXPECT_EQ(defaults.at("units").at("V_D_EAS"), "m/s");
+  EXPECT_EQ(defaults.at("units").at("rows").at("V_D_EAS"), "m/s");
 
   const auto incompressible = envelope_json({"--incompressible", "--h-max", "3000", "--h-step", "1500"});
   const auto& rows = incompressible.at("rows");
@@ -46,6 +48,25 @@ TEST(WingdivEnvelope, UnitsOnOptionsGiveTheResultsOfTheirNumbers) {
   EXPECT_EQ(plain.out.substr(0, plain.out.find("\r\n")),
             "h [m],T [K],p [Pa],rho [kg/m3],a [m/s],M_D [-],V_D_TAS [m/s],V_D_EAS [m/s],beyond_mach_limit,"
             "margin [-],below_margin");
+}
+
+// One table: Quellis' envelope window writes its model, q_D0 and V_DD records
+// above it, the calculator writes it alone, column for column and byte for byte.
+TEST(WingdivEnvelope, CsvIsTheTableOfTheWindowsCsvFile) {
+  for (const bool with_dive_speed : {false, true}) {
+    quellis::EnvelopeRequest request;
+    request.h_max = 4000.0;
+    if (with_dive_speed) request.dive_speed = 150.0;
+    std::string window = quellis::envelope_csv_text(request, quellis::divergence_envelope(request));
+    const std::size_t records_above = with_dive_speed ? 3 : 2;
+    for (std::size_t i = 0; i < records_above; ++i) window.erase(0, window.find("\r\n") + 2);
+
+    std::vector<std::string> args = {"--h-max", "4000", "--csv"};
+    if (with_dive_speed) args.insert(args.end(), {"--dive-speed", "150"});
+    const WingdivRun run = run_wingdiv("envelope", args);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, window);
+  }
 }
 
 TEST(WingdivEnvelope, AWingThatDoesNotDivergeHasNoRows) {

@@ -74,7 +74,7 @@ TEST(WingdivGalerkinExact, WithoutDivergenceTheExactSolutionSaysSo) {
 TEST(WingdivGalerkinExact, OnlyAskedForAndInputErrorsStillExitOne) {
   const GalerkinRun plain = run_galerkin({"--json"});
   ASSERT_EQ(plain.exit_code, 0) << plain.err;
-  EXPECT_FALSE(nlohmann::json::parse(plain.out).contains("exact"));
+  EXPECT_TRUE(nlohmann::json::parse(plain.out).at("exact").is_null());
   const GalerkinRun bad = run_galerkin({"--exact", "M=7"});
   EXPECT_EQ(bad.exit_code, 1);
   EXPECT_EQ(bad.out, "");

@@ -54,10 +54,11 @@ TEST(WingdivGalerkin, TwistInTextAddsATable) {
   const GalerkinRun run = run_galerkin({"--twist", "100"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::vector<std::string> lines = lines_of(run.out);
-  ASSERT_EQ(lines.size(), 24u + 4u + 201u);
+  ASSERT_EQ(lines.size(), 24u + 5u + 201u);
   EXPECT_EQ(lines[25], "TWIST AT V = 100.00 m/s");
-  EXPECT_EQ(lines[26], "          y [m]        theta [deg]");
-  EXPECT_EQ(lines[28], "       0.000000         0.00000000");
+  EXPECT_EQ(lines[26], "Regime: ISPOD V_D");
+  EXPECT_EQ(lines[27], "          y [m]        theta [deg]");
+  EXPECT_EQ(lines[29], "       0.000000         0.00000000");
   EXPECT_TRUE(starts_with(lines.back(), "       5.000000 ")) << lines.back();
 }
 
@@ -97,7 +98,7 @@ TEST(WingdivGalerkin, JsonWithoutDivergenceUsesNull) {
   EXPECT_TRUE(j["mode_coeff"].is_null());
   EXPECT_EQ(j["eigen_residual"].get<double>(), 0.0);
   EXPECT_TRUE(j["convergence"][5]["V_D"].is_null());
-  EXPECT_FALSE(j.contains("twist"));
+  EXPECT_TRUE(j["twist"].is_null());
 }
 
 struct FailingRun {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingRun{{"L"}, 2, "wingdiv galerkin: malformed argument 'L'"},
         FailingRun{{"=5"}, 2, "wingdiv galerkin: malformed argument '=5'"},
         FailingRun{{"--twist"}, 2, "wingdiv galerkin: --twist needs a speed"},
-        FailingRun{{"--twist", "fast"}, 2, "wingdiv galerkin: --twist needs a speed"},
+        FailingRun{{"--twist", "fast"}, 1, "--twist: 'fast' is not a speed\n"},
         FailingRun{{"--verbose"}, 2, "wingdiv galerkin: unknown option '--verbose'"},
         FailingRun{{"M=3.5"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
         FailingRun{{"M=7", "--json"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
@@ -152,14 +153,39 @@ TEST(WingdivGalerkin, AFailedWriteIsAnErrorNotASuccess) {
   EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
 }
 
-TEST(WingdivGalerkin, TwistAtTheDivergenceSpeedIsTheNearSingularError) {
-  const GalerkinRun first = run_galerkin({"M=1", "--json"});
-  ASSERT_EQ(first.exit_code, 0) << first.err;
-  const std::string v_d = nlohmann::json::parse(first.out)["V_D"].dump();  // round-trip text
-  const GalerkinRun run = run_galerkin({"M=1", "--twist", v_d});
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Singularna ili numericki skoro singularna matrica pri V = 218.825964 m/s.\n");
+// Twist at a speed carries its regime in every format. Next to V_D (here the
+// printed V_D = 208.541745 m/s, 8.7e-10 of it below the pole, and as far
+// above) the twist is only rounding: singular on both sides, as at V_D itself.
+TEST(WingdivGalerkin, TwistCarriesItsRegimeAndIsSingularOnBothSidesOfTheDivergenceSpeed) {
+  const double v_d = nlohmann::json::parse(run_galerkin({"--json"}).out)["V_D"].get<double>();
+  struct Case {
+    std::string speed;
+    std::string regime;
+    std::string words;
+  };
+  const Case cases[] = {
+      {"100", "below_divergence", "ISPOD V_D"},
+      {"250", "post_critical", "POSTKRITICNO (formalno)"},
+      {"208.541745", "singular", "SINGULAR"},
+      {nlohmann::json(v_d + (v_d - 208.541745)).dump(), "singular", "SINGULAR"},
+      {nlohmann::json(v_d).dump(), "singular", "SINGULAR"},
+  };
+  for (const Case& c : cases) {
+    const GalerkinRun json = run_galerkin({"--twist", c.speed, "--json"});
+    ASSERT_EQ(json.exit_code, 0) << c.speed << json.err;
+    const nlohmann::json j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["regime"], c.regime) << c.speed;
+    EXPECT_EQ(j["twist"].size(), 201u);
+    EXPECT_EQ(j["theta_tip"].is_null(), c.regime == "singular") << c.speed;
+
+    const GalerkinRun csv = run_galerkin({"--twist", c.speed, "--csv"});
+    ASSERT_EQ(csv.exit_code, 0) << csv.err;
+    EXPECT_TRUE(contains(csv.out, "," + c.regime + ",")) << csv.out;
+
+    const GalerkinRun text = run_galerkin({"--twist", c.speed});
+    EXPECT_TRUE(contains(text.out, "\nRegime: " + c.words + "\n")) << c.speed;
+    EXPECT_EQ(contains(text.out, "\nNema konacnog statickog resenja: "), c.regime == "singular") << c.speed;
+  }
 }
 
 }  // namespace

@@ -8,32 +8,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/tools/csv_fields.h"
 #include "tests/tools/wingdiv_run.h"
 
 namespace {
 
+using wingdiv_test::csv_fields;
 using wingdiv_test::run_wingdiv;
 using wingdiv_test::WingdivRun;
-
-// The fields of a CSV record as RFC 4180 reads them (no line breaks inside).
-std::vector<std::string> fields_of(const std::string& record) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    const char c = record[i];
-    if (quoted && c == '"' && i + 1 < record.size() && record[i + 1] == '"') {
-      fields.back() += '"';
-      ++i;
-    } else if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
 
 struct CsvRun {
   std::vector<std::string> header;
@@ -53,8 +35,8 @@ CsvRun csv_of(const std::string& command, std::vector<std::string> args) {
   const auto first_end = run.out.find("\r\n");
   EXPECT_TRUE(run.out.ends_with("\r\n"));
   EXPECT_EQ(run.out.find("\r\n", first_end + 2), run.out.size() - 2) << "two records";
-  return {fields_of(run.out.substr(0, first_end)),
-          fields_of(run.out.substr(first_end + 2, run.out.size() - first_end - 4))};
+  return {csv_fields(run.out.substr(0, first_end)),
+          csv_fields(run.out.substr(first_end + 2, run.out.size() - first_end - 4))};
 }
 
 TEST(WingdivOutput, CsvIsOneRecordUnderAHeaderWithTheUnits) {
@@ -68,7 +50,7 @@ TEST(WingdivOutput, CsvIsOneRecordUnderAHeaderWithTheUnits) {
   EXPECT_EQ(box.value("J_char [m4]").substr(0, 8), "2.385046");
 
   const CsvRun naca = csv_of("section", {"naca_box"});
-  EXPECT_NE(naca.value("geom.Abar"), "<missing geom.Abar>");
+  EXPECT_NE(naca.value("geom.Abar [-]"), "<missing geom.Abar [-]>");
 
   const CsvRun galerkin = csv_of("galerkin", {"--exact"});
   EXPECT_EQ(galerkin.header.front(), "M");
@@ -98,7 +80,7 @@ TEST(WingdivOutput, JsonOfEveryCommandCarriesItsSchemaAndUnits) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const auto j = nlohmann::ordered_json::parse(run.out);
     EXPECT_EQ(j.begin().key(), "schema") << command;
-    EXPECT_EQ(j.at("schema"), 1);
+    EXPECT_EQ(j.at("schema"), 2);
     EXPECT_TRUE(j.at("units").is_object()) << command;
   }
   const auto section = nlohmann::json::parse(run_wingdiv("section", {"torsion_box", "--json"}).out);

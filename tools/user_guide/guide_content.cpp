@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/user_guide/calculator_reference.h"
 #include "tools/user_guide/class_table.h"
 #include "tools/user_guide/command_example.h"
 #include "tools/user_guide/generated_blocks.h"
@@ -20,6 +21,8 @@ std::string generated_content(const std::string& directive) {
   if (directive == "section inputs") return section_input_table_markdown();
   if (directive == "galerkin inputs") return galerkin_input_table_markdown();
   if (directive == "naca codes") return naca_code_table_markdown();
+  if (directive == "synopsis") return synopsis_block();
+  if (directive == "csv columns") return csv_columns_markdown();
   if (directive.starts_with(wingdiv_prefix)) return command_example(directive.substr(wingdiv_prefix.size()));
   if (directive.starts_with(case_file_prefix)) return case_file_example(directive.substr(case_file_prefix.size()));
   throw GuideError("unknown directive \"" + directive + "\"");

@@ -4,6 +4,8 @@
 //   section inputs          the keys of the four section models
 //   galerkin inputs         the fields of Quellis and the keys of the Galerkin wing
 //   naca codes              the NACA families and their profile codes
+//   synopsis                the usage of every command of the calculator
+//   csv columns             the columns of every CSV the calculator writes
 //   wingdiv ARGS            the command and its output
 //   case file of ARGS       the case file that `wingdiv ARGS --save-case FILE` writes
 #include <string>

@@ -105,21 +105,21 @@ std::vector<Assignment> assignments_of(const Request& request) {
 
 CollectedInputs section_inputs(const Request& request, orvanta::ModelKind kind, const std::vector<Assignment>& typed) {
   CollectedInputs collected = collect_inputs(section_keys(kind), section_case_of(request, kind),
-                                             with_class(request, typed), window_only_fields(false));
+                                             with_class(request, typed), unread_case_fields(request.command));
   collected.warnings = section_warnings(kind, collected.fields);
   return collected;
 }
 
 CollectedInputs galerkin_inputs(const Request& request, const std::vector<Assignment>& typed) {
-  CollectedInputs collected =
-      collect_inputs(galerkin_keys(), galerkin_case_of(request), typed, window_only_fields(true));
+  CollectedInputs collected = collect_inputs(command_keys(request.command), galerkin_case_of(request), typed,
+                                             unread_case_fields(request.command));
   collected.warnings = galerkin_warnings(collected.fields);
   return collected;
 }
 
 CollectedInputs compare_inputs(const Request& request, const std::vector<Assignment>& typed) {
-  CollectedInputs collected =
-      collect_inputs(compare_keys(), galerkin_case_of(request), with_class(request, typed), window_only_fields(true));
+  CollectedInputs collected = collect_inputs(command_keys(request.command), galerkin_case_of(request),
+                                             with_class(request, typed), unread_case_fields(request.command));
   FieldTexts wing = collected.fields;
   const auto eta_text = wing.extract("eta");
   const auto class_text = wing.extract("aircraft_class");

@@ -8,10 +8,6 @@
 
 #include "tools/wingdiv/single_quoted.h"
 
-#ifdef WINGDIV_WITH_FILE_WRITER
-#include "common/files/file_writer.h"
-#endif
-
 namespace wingdiv {
 namespace {
 
@@ -49,19 +45,6 @@ CaseSource read_case(const std::string& path, std::string_view program, std::str
   } catch (const casefile::CaseFileError& error) {
     throw ValueProblem("case file " + single_quoted(name) + ": " + error.what());
   }
-}
-
-void save_case(const std::string& path, const casefile::CaseFile& file) {
-#ifdef WINGDIV_WITH_FILE_WRITER
-  const std::string text = casefile::case_file_text(file);
-  if (const auto failure = files::write_file(QString::fromStdString(path), QByteArray::fromStdString(text))) {
-    throw ValueProblem("case file could not be written: " +
-                       files::describe(*failure, files::Language::English).toStdString());
-  }
-#else
-  (void)file;
-  throw ValueProblem("case file " + single_quoted(path) + " not written: this build of wingdiv writes no files");
-#endif
 }
 
 }  // namespace wingdiv

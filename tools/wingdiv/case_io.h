@@ -1,6 +1,6 @@
 #pragma once
 // Case files on the command line: --case reads one (a file or standard
-// input), --save-case writes one.
+// input); --save-case writes one with the run's other files (output_files.h).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +18,5 @@ using CaseInputs = std::function<FieldTexts(const casefile::CaseFile&)>;
 // input the program's reader refuses.
 CaseSource read_case(const std::string& path, std::string_view program, std::string_view model,
                      const CaseInputs& inputs_of);
-
-// Writes the case through the checked writer. Throws ValueProblem naming the file.
-void save_case(const std::string& path, const casefile::CaseFile& file);
 
 }  // namespace wingdiv

@@ -29,6 +29,12 @@ constexpr Command all_calculations[] = {Command::Section,  Command::Galerkin,   
 
 std::vector<Command> every_calculation() { return {std::begin(all_calculations), std::end(all_calculations)}; }
 
+std::vector<Command> every_command() {
+  std::vector<Command> commands = every_calculation();
+  commands.push_back(Command::Classes);
+  return commands;
+}
+
 const std::vector<OptionRow>& option_table() {
   static const std::vector<OptionRow> rows = {
       {"--class",
@@ -67,14 +73,20 @@ const std::vector<OptionRow>& option_table() {
       {"--twist",
        "SPEED",
        "a speed in m/s",
-       "add the twist table at this speed (m/s, or with a unit: 300km/h)",
+       "add the twist at this speed with its regime (m/s, or with a unit: 300km/h)",
        {Command::Galerkin},
        [](Request& r, const std::string& v) { r.twist = v; }},
       {"--exact",
        "",
        "",
-       "add the exact solution and the Galerkin errors against it; envelope: from the exact solution",
-       {Command::Galerkin, Command::Envelope},
+       "add the exact solution and the Galerkin errors against it",
+       {Command::Galerkin},
+       [](Request& r, const std::string&) { r.exact = true; }},
+      {"--exact",
+       "",
+       "",
+       "the divergence pressure q_D0 from the exact solution instead of Galerkin",
+       {Command::Envelope},
        [](Request& r, const std::string&) { r.exact = true; }},
       {"--incompressible",
        "",
@@ -100,21 +112,11 @@ const std::vector<OptionRow>& option_table() {
        "design dive speed, EAS; adds the margin V_D EAS / (1.2 V_DD)",
        {Command::Envelope},
        [](Request& r, const std::string& v) { r.dive_speed = v; }},
-      {"--json",
-       "",
-       "",
-       "write JSON",
-       {Command::Section, Command::Galerkin, Command::Compare, Command::Envelope, Command::Classes,
-        Command::SweepSection, Command::SweepGalerkin},
+      {"--json", "", "", "write JSON", every_command(),
        [](Request& r, const std::string&) { r.format = OutputFormat::Json; }},
-      {"--csv",
-       "",
-       "",
-       "write CSV (RFC 4180, units in the header)",
-       {Command::Section, Command::Galerkin, Command::Compare, Command::Envelope, Command::Classes,
-        Command::SweepSection, Command::SweepGalerkin},
+      {"--csv", "", "", "write CSV (RFC 4180, units in the header)", every_command(),
        [](Request& r, const std::string&) { r.format = OutputFormat::Csv; }},
-      {"--quiet", "", "", "no warnings about unusual values", every_calculation(),
+      {"--quiet", "", "", "no warnings about unusual values", every_command(),
        [](Request& r, const std::string&) { r.quiet = true; }},
   };
   return rows;
@@ -159,7 +161,7 @@ std::string usage_line(Command command) {
     case Command::Envelope:
       return "usage: wingdiv envelope [KEY=VALUE ...] [--exact] [--incompressible] [--h-max H] [--h-step STEP]\n"
              "                        [--dive-speed V_DD] [--case FILE] [--json|--csv] [--quiet]\n";
-    case Command::Classes: return "usage: wingdiv classes [--json|--csv]\n";
+    case Command::Classes: return "usage: wingdiv classes [--json|--csv] [--quiet]\n";
     case Command::SweepSection:
       return "usage: wingdiv sweep section MODEL KEY=FROM:TO:STEP [KEY=FROM:TO:STEP ...] [KEY=VALUE ...]\n"
              "                            [--class NAME] [--case FILE] [--json|--csv] [--quiet]\n";
@@ -286,16 +288,32 @@ std::string subcommand_help(const Subcommand& sub, const Collected& collected) {
   return text + "\n" + key_help(sub.command, collected.model);
 }
 
+std::string every_usage() {
+  return usage_lines({Command::Section, Command::Galerkin, Command::Compare, Command::Envelope, Command::SweepSection,
+                      Command::SweepGalerkin, Command::Classes});
+}
+
 }  // namespace
 
 std::string program_usage() {
-  return usage_lines({Command::Section, Command::Galerkin, Command::Compare, Command::Envelope, Command::SweepSection,
-                      Command::SweepGalerkin, Command::Classes}) +
+  return every_usage() +
          "       wingdiv --help | --version\n"
          "MODEL: " +
          model_names() +
          "\n"
          "Each command takes -h/--help: its keys with their units, defaults and meanings.\n";
+}
+
+std::string synopsis() {
+  // Every line opens with "usage: " or the blanks that align it.
+  const std::string usage = every_usage();
+  std::string text;
+  for (std::size_t start = 0; start < usage.size();) {
+    const std::size_t end = usage.find('\n', start);
+    text += usage.substr(start + 7, end - start - 7) + "\n";
+    start = end + 1;
+  }
+  return text;
 }
 
 std::string usage_problem_text(Command command, const std::string& reason) {
@@ -336,7 +354,13 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
   } catch (const CLI::CallForHelp&) {
     const std::size_t i = chosen();
     ParsedCommandLine parsed;
-    parsed.help = i < subs.size() ? subcommand_help(subs[i], collected[i]) : program_usage();
+    if (i < subs.size()) {
+      parsed.help = subcommand_help(subs[i], collected[i]);
+    } else if (sweep->parsed()) {
+      parsed.help = usage_lines({Command::SweepSection, Command::SweepGalerkin}) + "\n" + sweep_help();
+    } else {
+      parsed.help = program_usage();
+    }
     return parsed;
   } catch (const CLI::ParseError& error) {
     const std::size_t i = chosen();

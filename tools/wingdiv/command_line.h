@@ -22,6 +22,9 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args);
 // The usage of every subcommand, for `wingdiv --help` and a wrong command.
 std::string program_usage();
 
+// The usage lines of every subcommand without "usage:", for the README.
+std::string synopsis();
+
 // "wingdiv section: REASON", the command's usage and where its help is.
 std::string usage_problem_text(Command command, const std::string& reason);
 

@@ -23,7 +23,7 @@ std::string take(FieldTexts& typed, const std::string& key, std::string_view fal
   return text;
 }
 
-std::string output_of(const Request& request, const comparison::MethodComparison& c) {
+std::string compare_output_of(const Request& request, const comparison::MethodComparison& c) {
   switch (request.format) {
     case OutputFormat::Json: return compare_json(c);
     case OutputFormat::Csv: return compare_csv(c);
@@ -42,7 +42,7 @@ int run_compare(const Request& request) {
   const std::string aircraft_class = take(typed, "aircraft_class", orvanta::default_aircraft_class);
   std::string output;
   try {
-    output = output_of(request, comparison::compare_methods(read_wing(typed), eta, aircraft_class));
+    output = compare_output_of(request, comparison::compare_methods(read_wing(typed), eta, aircraft_class));
   } catch (const quellis::SolverError& error) {
     std::cerr << error.what() << "\n";
     return 1;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/numtext/numtext.h"
+#include "tools/wingdiv/input_keys.h"
 #include "tools/wingdiv/json_numbers.h"
 #include "tools/wingdiv/result_document.h"
 
@@ -45,19 +46,24 @@ std::string explanation(const comparison::MethodComparison& c) {
          "  the taper and the class correction 1/sqrt(gamma) do the rest.\n";
 }
 
+// The wing's fields that compare reads; Cmac drives only the twist.
+bool compared(std::string_view field) { return field != "Cmac"; }
+
 Json wing_json(const quellis::WingParameters& p) {
   Json wing = Json::object();
-  for (const quellis::RealField& field : quellis::real_fields()) wing[std::string(field.name)] = p.*field.member;
+  for (const quellis::RealField& field : quellis::real_fields()) {
+    if (compared(field.name)) wing[std::string(field.name)] = number_or_null(p.*field.member);
+  }
   wing["M"] = p.M;
   return wing;
 }
 
-Json document_of(const comparison::MethodComparison& c) {
+Json comparison_document(const comparison::MethodComparison& c) {
   Json out;
   out["wing"] = wing_json(c.wing);
-  out["characteristic_section"] = {{"eta", c.section.inputs.number("eta")},
+  out["characteristic_section"] = {{"eta", number_or_null(c.section.inputs.number("eta"))},
                                    {"aircraft_class", c.section.aircraft_class},
-                                   {"gamma", c.section.gamma},
+                                   {"gamma", number_or_null(c.section.gamma)},
                                    {"V_div", number_or_null(c.section.V_div)},
                                    {"V_div_corr", number_or_null(c.section.V_div_corr)}};
   out["galerkin"] = {{"M", c.wing.M}, {"V_D", number_or_null(c.galerkin.V_D)}};
@@ -69,31 +75,45 @@ Json document_of(const comparison::MethodComparison& c) {
   return out;
 }
 
-Json units_of() {
-  return {{"wing",
-           {{"L", "m"},
-            {"Cr", "m"},
-            {"Ct", "m"},
-            {"x_front", "-"},
-            {"x_rear", "-"},
-            {"h_rel", "-"},
-            {"t", "m"},
-            {"G_GPa", "GPa"},
-            {"ag", "1/rad"},
-            {"e", "-"},
-            {"rho", "kg/m3"},
-            {"alpha_deg", "deg"},
-            {"Cmac", "-"}}},
-          {"characteristic_section", {{"eta", "-"}, {"gamma", "-"}, {"V_div", "m/s"}, {"V_div_corr", "m/s"}}},
-          {"galerkin", {{"V_D", "m/s"}}},
-          {"exact", {{"V_D", "m/s"}, {"q_D", "Pa"}}}};
+std::vector<OutputColumn> comparison_columns() {
+  using enum ColumnKind;
+  std::vector<OutputColumn> columns;
+  const std::vector<InputKey> keys = galerkin_keys();
+  for (const quellis::RealField& field : quellis::real_fields()) {
+    if (compared(field.name))
+      columns.push_back({"wing." + std::string(field.name), Number, find_key(keys, field.name)->unit_shown});
+  }
+  columns.insert(columns.end(), {{"wing.M", Integer, ""},
+                                 {"characteristic_section.eta", Number, "-"},
+                                 {"characteristic_section.aircraft_class", Text, ""},
+                                 {"characteristic_section.gamma", Number, "-"},
+                                 {"characteristic_section.V_div", Number, "m/s"},
+                                 {"characteristic_section.V_div_corr", Number, "m/s"},
+                                 {"galerkin.M", Integer, ""},
+                                 {"galerkin.V_D", Number, "m/s"},
+                                 {"exact.V_D", Number, "m/s"},
+                                 {"exact.q_D", Number, "Pa"},
+                                 {"ratios.raw_to_exact", Number, "-"},
+                                 {"ratios.corrected_to_exact", Number, "-"},
+                                 {"ratios.galerkin_to_exact", Number, "-"},
+                                 {"ratios.untapered_raw_to_exact", Number, "-"}});
+  return columns;
 }
 
 }  // namespace
 
-std::string compare_json(const comparison::MethodComparison& c) { return json_text(document_of(c), units_of()); }
+const std::vector<OutputColumn>& compare_columns() {
+  static const std::vector<OutputColumn> columns = comparison_columns();
+  return columns;
+}
 
-std::string compare_csv(const comparison::MethodComparison& c) { return csv_text(document_of(c), units_of()); }
+std::string compare_json(const comparison::MethodComparison& c) {
+  return json_text(comparison_document(c), column_units(compare_columns()));
+}
+
+std::string compare_csv(const comparison::MethodComparison& c) {
+  return csv_text(comparison_document(c), compare_columns());
+}
 
 std::string compare_text(const comparison::MethodComparison& c) {
   const std::string rule = std::string(66, '-') + "\n";

@@ -3,8 +3,13 @@
 #include <string>
 
 #include "tools/method_comparison/method_comparison.h"
+#include "tools/wingdiv/result_document.h"
 
 namespace wingdiv {
+
+// The CSV's columns: the wing, the characteristic section, Galerkin, the
+// exact solution and the ratios.
+const std::vector<OutputColumn>& compare_columns();
 
 // The wing, the four speeds with their ratios to the exact one, and why they differ.
 std::string compare_text(const comparison::MethodComparison& c);

@@ -42,11 +42,11 @@ quellis::EnvelopeRequest envelope_request(const Request& request, const FieldTex
       request.incompressible);
 }
 
-std::string output_of(const Request& request, const quellis::EnvelopeRequest& envelope_request,
-                      const quellis::DivergenceEnvelope& envelope) {
+std::string envelope_output_of(const Request& request, const quellis::EnvelopeRequest& envelope_request,
+                               const quellis::DivergenceEnvelope& envelope) {
   switch (request.format) {
     case OutputFormat::Json: return envelope_json(envelope_request, envelope);
-    case OutputFormat::Csv: return envelope_csv(envelope_request, envelope);
+    case OutputFormat::Csv: return envelope_csv(envelope);
     case OutputFormat::Text: break;
   }
   return envelope_text(envelope_request, envelope);
@@ -59,7 +59,7 @@ int run_envelope(const Request& request) {
   std::string output;
   try {
     const quellis::EnvelopeRequest envelope_request_read = envelope_request(request, inputs.fields);
-    output = output_of(request, envelope_request_read, quellis::divergence_envelope(envelope_request_read));
+    output = envelope_output_of(request, envelope_request_read, quellis::divergence_envelope(envelope_request_read));
   } catch (const quellis::SolverError& error) {
     std::cerr << error.what() << "\n";
     return 1;

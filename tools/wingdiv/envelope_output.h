@@ -9,12 +9,12 @@ namespace wingdiv {
 // The window's table: the model, q_D0, one line per altitude with its notes.
 std::string envelope_text(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope);
 
-// {"schema": 1, "model", "q_D0", "required_V_EAS", "mach_limit_altitude",
-// "rows": [...], "units"}; q_D0 null and no rows when the wing does not diverge.
+// {"schema": 2, "model", "q_D0", "required_V_EAS", "mach_limit_altitude",
+// "rows": [...], "units"}; each row holds every column of the envelope table,
+// null where it has no value. q_D0 null and no rows when the wing does not diverge.
 std::string envelope_json(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope);
 
-// A header with the units, then one record per altitude (none when the wing
-// does not diverge); the flags as true / false.
-std::string envelope_csv(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope);
+// The envelope table, as the window's CSV file holds it below its own records.
+std::string envelope_csv(const quellis::DivergenceEnvelope& envelope);
 
 }  // namespace wingdiv

@@ -16,6 +16,7 @@ namespace {
 struct Meaning {
   std::string_view text;
   std::string_view plain_unit;  // the unit a plain number is counted in, for the help
+  bool integer = false;         // a count
 };
 
 // One meaning per key: a key means the same quantity in every calculation.
@@ -50,7 +51,7 @@ const std::map<std::string_view, Meaning>& meanings() {
       {"ag", {"lift-curve slope", "1/rad"}},
       {"e", {"moment arm e/c", "-"}},
       {"Cmac", {"moment coefficient about the a.c.", "-"}},
-      {"M", {"number of Galerkin functions, 1 to 6", "-"}},
+      {"M", {"number of Galerkin functions, 1 to 6", "-", true}},
   };
   return table;
 }
@@ -63,7 +64,8 @@ InputKey make_key(std::string_view key, std::string_view default_text, const uni
                 "",
                 std::string(default_text),
                 std::string(meaning.text),
-                std::string(meaning.plain_unit)};
+                std::string(meaning.plain_unit),
+                meaning.integer};
   if (unit) {
     made.unit = *unit;
     made.field_unit = std::string(unit->base_unit);
@@ -81,6 +83,16 @@ InputKey shear_modulus_in_pa(const InputKey& in_gpa) {
   return {
       "G", in_gpa.field, in_pa, in_gpa.field_unit, units::to_base_unit_text(in_pa, default_text).text, "shear modulus",
       "Pa"};
+}
+
+// The wing's fields a command has no use for.
+std::vector<std::string_view> unread_wing_fields(Command command) {
+  switch (command) {
+    case Command::Envelope: return {"rho", "alpha_deg", "Cmac"};
+    case Command::SweepGalerkin: return {"alpha_deg", "Cmac"};
+    case Command::Compare: return {"Cmac"};
+    default: return {};
+  }
 }
 
 }  // namespace
@@ -107,8 +119,13 @@ std::vector<InputKey> galerkin_keys() {
   return keys;
 }
 
-std::vector<InputKey> compare_keys() {
+std::vector<InputKey> command_keys(Command command) {
   std::vector<InputKey> keys = galerkin_keys();
+  const std::vector<std::string_view> unread = unread_wing_fields(command);
+  std::erase_if(keys, [&unread](const InputKey& key) {
+    return std::find(unread.begin(), unread.end(), key.field) != unread.end();
+  });
+  if (command != Command::Compare) return keys;
   const auto eta = orvanta::find_input_field(orvanta::ModelKind::TorsionBox, "eta");
   keys.push_back(make_key("eta", eta->default_text, orvanta::find_input_unit("eta")));
   keys.push_back(make_key("aircraft_class", orvanta::default_aircraft_class, nullptr));
@@ -120,9 +137,11 @@ const InputKey* find_key(const std::vector<InputKey>& keys, std::string_view key
   return found == keys.end() ? nullptr : &*found;
 }
 
-std::vector<std::string> window_only_fields(bool galerkin) {
-  if (galerkin) return {"V_max", "graphs"};
-  return {"S"};
+std::vector<std::string> unread_case_fields(Command command) {
+  if (command == Command::Section || command == Command::SweepSection) return {"S"};
+  std::vector<std::string> fields = {"V_max", "graphs"};
+  for (std::string_view field : unread_wing_fields(command)) fields.emplace_back(field);
+  return fields;
 }
 
 }  // namespace wingdiv

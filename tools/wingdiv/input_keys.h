@@ -8,6 +8,7 @@
 
 #include "common/units/key_unit.h"
 #include "orvanta/model/model_kind.h"
+#include "tools/wingdiv/request.h"
 
 namespace wingdiv {
 
@@ -19,6 +20,7 @@ struct InputKey {
   std::string default_text;            // in that unit
   std::string meaning;                 // for the help: "shear modulus"
   std::string unit_shown;              // for the help: "Pa", "deg", "-", "text"
+  bool integer = false;                // a count (M): written without a decimal point
 };
 
 // The keys of a section model (S is computed, never typed).
@@ -27,13 +29,18 @@ std::vector<InputKey> section_keys(orvanta::ModelKind kind);
 // The Galerkin wing: its fourteen fields and G in Pa, which sets G_GPa.
 std::vector<InputKey> galerkin_keys();
 
-// The Galerkin wing, and eta and the class of the characteristic section.
-std::vector<InputKey> compare_keys();
+// The keys of the Galerkin wing that a command reads. A command refuses the
+// others: envelope takes its air from the atmosphere and computes no twist
+// (no rho, alpha_deg, Cmac), sweep galerkin computes no twist (no alpha_deg,
+// Cmac); compare adds eta and the class of the characteristic section and
+// takes alpha_deg for its lift coefficient, but no Cmac.
+std::vector<InputKey> command_keys(Command command);
 
 const InputKey* find_key(const std::vector<InputKey>& keys, std::string_view key);
 
-// Fields a window saves in its cases that the calculator does not take from
-// a case (S follows b, ls and ln; V_max and graphs only draw).
-std::vector<std::string> window_only_fields(bool galerkin);
+// Fields of a window's case that the command does not take from it, without
+// a warning: S follows b, ls and ln; V_max and graphs only draw; and the
+// wing's fields the command does not read.
+std::vector<std::string> unread_case_fields(Command command);
 
 }  // namespace wingdiv

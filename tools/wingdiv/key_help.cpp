@@ -47,15 +47,18 @@ std::string section_keys_help(const std::string& model) {
   return "Keys of " + model + " (S is computed from b, ls and ln):\n" + key_table(section_keys(*kind));
 }
 
-const char* sweep_lines(Command command) {
-  if (command == Command::SweepSection) {
-    return "KEY=FROM:TO:STEP sweeps a number key from FROM to TO, both ends included; several ranges\n"
-           "give every combination. Each row: the swept keys, V_div, V_div_corr, mass_wing and error.\n"
-           "Exit status 0 when every point computed, 1 when any failed.\n";
-  }
+std::string sweep_lines(Command command) {
+  const std::string results = command == Command::SweepSection ? "V_div, V_div_corr, mass_wing" : "q_D, V_D";
   return "KEY=FROM:TO:STEP sweeps a number key from FROM to TO, both ends included; several ranges\n"
-         "give every combination. Each row: the swept keys, q_D, V_D and error.\n"
+         "give every combination. A range whose ends carry a unit needs a STEP with one (t1=1mm:3mm:0.5mm).\n"
+         "Each row: the swept keys, " +
+         results +
+         " and error.\n"
          "Exit status 0 when every point computed, 1 when any failed.\n";
+}
+
+std::string galerkin_keys_help(Command command) {
+  return "Keys (unset keys take the reference wing's values):\n" + key_table(command_keys(command));
 }
 
 }  // namespace
@@ -64,22 +67,26 @@ std::string key_help(Command command, const std::string& model) {
   switch (command) {
     case Command::Section: return section_keys_help(model) + unit_lines() + class_lines();
     case Command::SweepSection: return sweep_lines(command) + section_keys_help(model) + unit_lines() + class_lines();
-    case Command::Galerkin:
-      return "Keys (unset keys take the reference wing's values):\n" + key_table(galerkin_keys()) + unit_lines();
-    case Command::SweepGalerkin:
-      return sweep_lines(command) + std::string("Keys:\n") + key_table(galerkin_keys()) + unit_lines();
+    case Command::Galerkin: return galerkin_keys_help(command) + unit_lines();
+    case Command::SweepGalerkin: return sweep_lines(command) + galerkin_keys_help(command) + unit_lines();
     case Command::Compare:
-      return "Keys (the Galerkin wing's, and eta of the characteristic section):\n" + key_table(compare_keys()) +
-             unit_lines() + class_lines();
+      return "Keys (the Galerkin wing's, and eta and the class of the characteristic section):\n" +
+             key_table(command_keys(command)) + unit_lines() + class_lines();
     case Command::Envelope:
       return "One row per altitude of the standard atmosphere from 0 to H: h, T, p, rho, a, the divergence\n"
              "Mach number M_D, V_D TAS and EAS, and with a dive speed the margin V_D EAS / (1.2 V_DD).\n"
-             "The wing's rho is not used: the air is the atmosphere's.\n"
-             "Keys (the Galerkin wing's):\n" +
-             key_table(galerkin_keys()) + unit_lines();
+             "The air is the atmosphere's, so the wing takes no rho; no twist, so no alpha_deg or Cmac.\n" +
+             galerkin_keys_help(command) + unit_lines();
     case Command::Classes: return {};
   }
   return {};
+}
+
+std::string sweep_help() {
+  return "Sweeps of a section model and of the Galerkin wing, one calculation per point.\n\n"
+         "sweep section MODEL:\n" +
+         sweep_lines(Command::SweepSection) + all_models_keys() + "\nsweep galerkin:\n" +
+         sweep_lines(Command::SweepGalerkin) + galerkin_keys_help(Command::SweepGalerkin) + unit_lines();
 }
 
 }  // namespace wingdiv

@@ -11,4 +11,7 @@ namespace wingdiv {
 // `model` is the section model named on the command line, if any.
 std::string key_help(Command command, const std::string& model);
 
+// What `wingdiv sweep --help` adds to the usage: both sweeps and their keys.
+std::string sweep_help();
+
 }  // namespace wingdiv

@@ -1,57 +1,99 @@
 #include "tools/wingdiv/result_document.h"
 
-#include <vector>
+#include <cmath>
 
+#include "common/asciitext/split.h"
 #include "common/csv/csv_record.h"
 #include "common/numtext/numtext.h"
 
 namespace wingdiv {
 namespace {
 
-std::string value_text(const Json& value) {
+// The value at the path; null where an object on the way is null or missing.
+Json value_at(const Json& document, const std::string& path) {
+  const Json* at = &document;
+  for (const std::string_view key : asciitext::split(path, '.')) {
+    if (!at->is_object() || !at->contains(key)) return nullptr;
+    at = &at->at(std::string(key));
+  }
+  return *at;
+}
+
+std::string number_text(double value, ColumnKind kind) {
+  if (!std::isfinite(value)) return {};
+  if (kind == ColumnKind::Integer && value == std::trunc(value) && std::abs(value) < 1e15) {
+    return numtext::plain_int(static_cast<long long>(value));
+  }
+  return numtext::plain(value);
+}
+
+// A value of the document as a CSV field.
+std::string csv_field(const Json& value, ColumnKind kind) {
   if (value.is_null()) return {};
   if (value.is_string()) return value.get<std::string>();
   if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
   if (value.is_number_integer()) return numtext::plain_int(value.get<long long>());
-  return numtext::plain(value.get<double>());
+  if (value.is_number()) return number_text(value.get<double>(), kind);
+  return {};
 }
 
-std::string unit_of(const Json& units, const std::string& key) {
-  if (!units.is_object()) return {};
-  const auto found = units.find(key);
-  return found != units.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-void flatten(const Json& results, const Json& units, const std::string& prefix, std::vector<std::string>& names,
-             std::vector<std::string>& values) {
-  for (const auto& [key, value] : results.items()) {
-    if (value.is_array()) continue;
-    if (value.is_object()) {
-      const auto nested = units.is_object() ? units.find(key) : units.end();
-      flatten(value, nested != units.end() ? *nested : Json(), prefix + key + ".", names, values);
-      continue;
-    }
-    const std::string unit = unit_of(units, key);
-    names.push_back(prefix + key + (unit.empty() ? "" : " [" + unit + "]"));
-    values.push_back(value_text(value));
+// The units with their keys in the order the document has them, so that the
+// two read side by side.
+Json ordered_like(const Json& units, const Json& document) {
+  if (!units.is_object()) return units;
+  const Json* shape = &document;
+  if (shape->is_array() && !shape->empty()) shape = &shape->front();
+  if (!shape->is_object()) return units;
+  Json ordered = Json::object();
+  for (const auto& [key, value] : shape->items()) {
+    if (units.contains(key)) ordered[key] = ordered_like(units.at(key), value);
   }
+  for (const auto& [key, value] : units.items()) {
+    if (!ordered.contains(key)) ordered[key] = value;
+  }
+  return ordered;
 }
 
 }  // namespace
+
+std::string OutputColumn::header() const {
+  return kind == ColumnKind::Number && !unit.empty() ? path + " [" + unit + "]" : path;
+}
+
+std::vector<std::string> csv_header(const std::vector<OutputColumn>& columns) {
+  std::vector<std::string> names;
+  for (const OutputColumn& column : columns) names.push_back(column.header());
+  return names;
+}
 
 std::string json_text(const Json& results, const Json& units) {
   Json document;
   document["schema"] = json_schema;
   for (const auto& [key, value] : results.items()) document[key] = value;
-  document["units"] = units;
+  document["units"] = ordered_like(units, results);
   return document.dump(2) + "\n";
 }
 
-std::string csv_text(const Json& results, const Json& units) {
-  std::vector<std::string> names;
+Json column_units(const std::vector<OutputColumn>& columns) {
+  Json units = Json::object();
+  for (const OutputColumn& column : columns) {
+    if (column.kind == ColumnKind::Text) continue;
+    const std::vector<std::string_view> keys = asciitext::split(column.path, '.');
+    Json* at = &units;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+      const std::string key(keys[i]);
+      if (!at->contains(key)) (*at)[key] = Json::object();
+      at = &(*at)[key];
+    }
+    (*at)[std::string(keys.back())] = column.kind == ColumnKind::Integer ? "-" : column.unit;
+  }
+  return units;
+}
+
+std::string csv_text(const Json& results, const std::vector<OutputColumn>& columns) {
   std::vector<std::string> values;
-  flatten(results, units, "", names, values);
-  return csv::csv_record(names) + csv::csv_record(values);
+  for (const OutputColumn& column : columns) values.push_back(csv_field(value_at(results, column.path), column.kind));
+  return csv::csv_record(csv_header(columns)) + csv::csv_record(values);
 }
 
 }  // namespace wingdiv

@@ -1,7 +1,8 @@
 #pragma once
 // Results as wingdiv writes them: JSON with "schema" first and "units" last,
-// or one CSV header and record with the units in the header.
+// or one CSV header and record whose columns are fixed for the command.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -9,14 +10,35 @@ namespace wingdiv {
 
 using Json = nlohmann::ordered_json;
 
-inline constexpr int json_schema = 1;
+// 2: every number has its unit in "units", mirrored where it stands in the
+// document (an array of objects by the units of its elements' keys); a value
+// the run has none of is null, never left out.
+inline constexpr int json_schema = 2;
 
-// {"schema": 1, ...results..., "units": {...}} as indented text.
+enum class ColumnKind { Number, Integer, Text };
+
+// One column of a command's CSV: a scalar of its JSON document.
+struct OutputColumn {
+  std::string path;  // the document's keys joined by '.': "exact.V_D"
+  ColumnKind kind = ColumnKind::Number;
+  std::string unit;  // of a number: "m/s", "-" for a dimensionless one
+
+  // "exact.V_D [m/s]", "eigen_residual [-]"; a count or a text by its path alone.
+  std::string header() const;
+};
+
+// The header names of the columns.
+std::vector<std::string> csv_header(const std::vector<OutputColumn>& columns);
+
+// {"schema": 2, ...results..., "units": {...}} as indented text.
 std::string json_text(const Json& results, const Json& units);
 
-// The results' scalars as two CSV records: "key [unit]" names (nested keys
-// joined by '.'), then the values (numbers as their shortest exact text,
-// null as an empty field). Lists are left out: they are no single row.
-std::string csv_text(const Json& results, const Json& units);
+// The units of the columns' numbers, nested as their paths ("-" for a count).
+Json column_units(const std::vector<OutputColumn>& columns);
+
+// The header, then one record with each column's value at its path: numbers
+// as their shortest exact text, a count as an integer, null or a missing
+// object as an empty field.
+std::string csv_text(const Json& results, const std::vector<OutputColumn>& columns);
 
 }  // namespace wingdiv

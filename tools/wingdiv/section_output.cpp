@@ -1,25 +1,31 @@
 #include "tools/wingdiv/section_output.h"
 
+#include <array>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "common/numtext/numtext.h"
+#include "orvanta/model/read_inputs.h"
 #include "orvanta/model/result_fields.h"
 #include "orvanta/model/result_units.h"
 #include "tools/wingdiv/input_keys.h"
-#include "tools/wingdiv/result_document.h"
+#include "tools/wingdiv/json_numbers.h"
 
 namespace wingdiv {
 namespace {
 
 using orvanta::ResultField;
 
-std::string value_text(const orvanta::ResultValue& value) {
-  if (const double* number = std::get_if<double>(&value)) return numtext::plain(*number);
+std::string field_value_text(const orvanta::ResultValue& value) {
+  if (const double* number = std::get_if<double>(&value)) {
+    return std::isfinite(*number) ? numtext::plain(*number) : "—";
+  }
   return std::get<std::string>(value);
 }
 
-Json value_json(const orvanta::ResultValue& value) {
-  if (const double* number = std::get_if<double>(&value)) return *number;
+Json field_json(const orvanta::ResultValue& value) {
+  if (const double* number = std::get_if<double>(&value)) return number_or_null(*number);
   return std::get<std::string>(value);
 }
 
@@ -38,23 +44,23 @@ std::vector<ResultField> geometry_of(const orvanta::NacaBoxResults& r) { return 
 
 void append_lines(std::string& out, std::string_view prefix, const std::vector<ResultField>& fields) {
   for (const ResultField& field : fields) {
-    out += std::string(prefix) + std::string(field.key) + " = " + value_text(field.value) + "\n";
+    out += std::string(prefix) + std::string(field.key) + " = " + field_value_text(field.value) + "\n";
   }
 }
 
 Json object_of(const std::vector<ResultField>& fields) {
   Json object = Json::object();
-  for (const ResultField& field : fields) object[std::string(field.key)] = value_json(field.value);
+  for (const ResultField& field : fields) object[std::string(field.key)] = field_json(field.value);
   return object;
 }
 
-Json document_of(const orvanta::AnyResults& results) {
+Json section_document(const orvanta::AnyResults& results) {
   return std::visit(
       [](const auto& r) {
         Json json = Json::object();
         json["inputs"] = object_of(input_fields_of(r.inputs));
         for (const ResultField& field : orvanta::result_fields(r))
-          json[std::string(field.key)] = value_json(field.value);
+          json[std::string(field.key)] = field_json(field.value);
         const auto geometry = geometry_of(r);
         if (!geometry.empty()) json["geom"] = object_of(geometry);
         return json;
@@ -62,29 +68,56 @@ Json document_of(const orvanta::AnyResults& results) {
       results);
 }
 
-std::string input_unit(orvanta::ModelKind kind, const std::string& key) {
-  if (key == "S") return std::string(orvanta::result_unit("S"));
+std::string input_unit(orvanta::ModelKind kind, std::string_view key) {
+  if (key == "S") return std::string(orvanta::result_unit(kind, "S"));
   const std::vector<InputKey> keys = section_keys(kind);
   const InputKey* found = find_key(keys, key);
   return found && found->unit ? found->unit_shown : std::string();
 }
 
-Json units_of(orvanta::ModelKind kind, const Json& document) {
-  Json units = Json::object();
-  Json inputs = Json::object();
-  for (const auto& [key, value] : document.at("inputs").items()) {
-    if (const std::string unit = input_unit(kind, key); !unit.empty()) inputs[key] = unit;
+OutputColumn column_of(const std::string& prefix, const ResultField& field, const std::string& unit) {
+  if (std::holds_alternative<std::string>(field.value)) return {prefix + std::string(field.key), ColumnKind::Text, ""};
+  return {prefix + std::string(field.key), ColumnKind::Number, unit};
+}
+
+// A record of the model's kind: its keys and their kinds, whatever its values.
+orvanta::AnyResults record_of(orvanta::ModelKind kind) {
+  switch (kind) {
+    case orvanta::ModelKind::TorsionBox: return orvanta::TorsionBoxResults{};
+    case orvanta::ModelKind::SolidRect: return orvanta::SolidRectResults{};
+    case orvanta::ModelKind::FullNaca: return orvanta::FullNacaResults{};
+    case orvanta::ModelKind::NacaBox: return orvanta::NacaBoxResults{};
   }
-  units["inputs"] = inputs;
-  for (const auto& [key, value] : document.items()) {
-    if (const std::string_view unit = orvanta::result_unit(key); !unit.empty() && !value.is_object()) {
-      units[key] = std::string(unit);
-    }
+  return orvanta::TorsionBoxResults{};
+}
+
+std::vector<OutputColumn> model_columns(orvanta::ModelKind kind) {
+  std::vector<OutputColumn> columns;
+  const orvanta::Inputs defaults = orvanta::read_inputs(kind, orvanta::field_texts(kind));
+  for (const ResultField& field : input_fields_of(defaults)) {
+    columns.push_back(column_of("inputs.", field, input_unit(kind, field.key)));
   }
-  return units;
+  std::visit(
+      [&](const auto& r) {
+        for (const ResultField& field : orvanta::result_fields(r)) {
+          columns.push_back(column_of("", field, std::string(orvanta::result_unit(kind, field.key))));
+        }
+        for (const ResultField& field : geometry_of(r)) {
+          columns.push_back(column_of("geom.", field, std::string(orvanta::result_unit(kind, field.key))));
+        }
+      },
+      record_of(kind));
+  return columns;
 }
 
 }  // namespace
+
+const std::vector<OutputColumn>& section_columns(orvanta::ModelKind kind) {
+  static const std::array<std::vector<OutputColumn>, 4> columns = {
+      model_columns(orvanta::ModelKind::TorsionBox), model_columns(orvanta::ModelKind::SolidRect),
+      model_columns(orvanta::ModelKind::FullNaca), model_columns(orvanta::ModelKind::NacaBox)};
+  return columns.at(static_cast<std::size_t>(kind));
+}
 
 std::string section_results_text(const orvanta::AnyResults& results) {
   return std::visit(
@@ -99,13 +132,11 @@ std::string section_results_text(const orvanta::AnyResults& results) {
 }
 
 std::string section_results_json(orvanta::ModelKind kind, const orvanta::AnyResults& results) {
-  const Json document = document_of(results);
-  return json_text(document, units_of(kind, document));
+  return json_text(section_document(results), column_units(section_columns(kind)));
 }
 
 std::string section_results_csv(orvanta::ModelKind kind, const orvanta::AnyResults& results) {
-  const Json document = document_of(results);
-  return csv_text(document, units_of(kind, document));
+  return csv_text(section_document(results), section_columns(kind));
 }
 
 }  // namespace wingdiv

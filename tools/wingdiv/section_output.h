@@ -1,19 +1,25 @@
 #pragma once
 // Text, JSON and CSV output of "wingdiv section".
 #include <string>
+#include <vector>
 
 #include "orvanta/model/model_kind.h"
 #include "orvanta/model/section_model.h"
+#include "tools/wingdiv/result_document.h"
 
 namespace wingdiv {
+
+// The model's CSV columns: inputs.KEY in the order the model reads them, the
+// results record's keys, and geom.KEY for the NACA models.
+const std::vector<OutputColumn>& section_columns(orvanta::ModelKind kind);
 
 // "inputs.KEY = VALUE", "KEY = VALUE", "geom.KEY = VALUE" lines.
 std::string section_results_text(const orvanta::AnyResults& results);
 
-// {"schema": 1, "inputs": {...}, results..., "geom": {...}, "units": {...}}.
+// {"schema": 2, "inputs": {...}, results..., "geom": {...}, "units": {...}}.
 std::string section_results_json(orvanta::ModelKind kind, const orvanta::AnyResults& results);
 
-// The same scalars as one CSV record under a header with the units.
+// The same scalars as one CSV record under the header of section_columns().
 std::string section_results_csv(orvanta::ModelKind kind, const orvanta::AnyResults& results);
 
 }  // namespace wingdiv

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QHashSeed>
 
-#include "common/files/file_writer.h"
 #include "orvanta/presentation/output/output_item.h"
 #include "orvanta/presentation/pages/section_results_page.h"
 #include "orvanta/reports/content/report_text.h"
@@ -23,7 +22,7 @@ namespace wingdiv {
 namespace {
 
 // Fonts and painting need a GUI application; a report never needs a display.
-// It lives while the reports are written. Qt's own notices (no runtime
+// It lives while the reports are made. Qt's own notices (no runtime
 // folder, ...) are not the calculator's output.
 class OffscreenApplication {
  public:
@@ -56,14 +55,10 @@ struct ReportFile {
   Renderer render;
 };
 
-std::string serbian(const files::WriteFailure& failure) {
-  return files::describe(failure, files::Language::Serbian).toStdString();
-}
-
 }  // namespace
 
-std::optional<std::string> write_section_reports(const SectionReports& reports, orvanta::ModelKind kind,
-                                                 const orvanta::AnyResults& results) {
+std::optional<std::string> render_section_reports(const SectionReports& reports, orvanta::ModelKind kind,
+                                                  const orvanta::AnyResults& results, std::vector<OutputFile>& files) {
   const OffscreenApplication application;
   const QDateTime now = orvanta::report_time_now();
   const std::string text = orvanta::collect_report_text(orvanta::page_items(orvanta::section_results_page(results)));
@@ -87,23 +82,13 @@ std::optional<std::string> write_section_reports(const SectionReports& reports, 
          return std::nullopt;
        }},
   };
-  // Everything is made in memory first; only then is any file written, all
-  // or none, so a failure leaves every target as it was.
-  std::vector<files::FileBytes> rendered;
   for (const ReportFile& report : reports_asked) {
     if (report.path.empty()) continue;
-    const QString path = QString::fromStdString(report.path);
     QByteArray bytes;
     if (const auto failure = report.render(bytes)) {
       return report.failure + ("'" + report.path + "': ") + failure->toStdString();
     }
-    rendered.push_back({path, std::move(bytes)});
-  }
-  if (const auto failed = files::write_files(rendered)) {
-    for (const ReportFile& report : reports_asked) {
-      if (QString::fromStdString(report.path) == failed->path) return report.failure + serbian(*failed);
-    }
-    return serbian(*failed);
+    files.push_back({report.path, bytes.toStdString(), report.failure, MessageLanguage::Serbian});
   }
   return std::nullopt;
 }
@@ -114,8 +99,8 @@ std::optional<std::string> write_section_reports(const SectionReports& reports, 
 
 namespace wingdiv {
 
-std::optional<std::string> write_section_reports(const SectionReports&, orvanta::ModelKind,
-                                                 const orvanta::AnyResults&) {
+std::optional<std::string> render_section_reports(const SectionReports&, orvanta::ModelKind, const orvanta::AnyResults&,
+                                                  std::vector<OutputFile>&) {
   return "wingdiv was built without Qt: it writes no report files.";
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "orvanta/model/section_model.h"
+#include "tools/wingdiv/output_files.h"
 
 namespace wingdiv {
 
@@ -16,9 +17,10 @@ struct SectionReports {
   bool asked() const { return !txt.empty() || !pdf.empty() || !detailed_pdf.empty(); }
 };
 
-// Writes every asked file. On a failure the message, and none of the files
-// this call wrote is left.
-std::optional<std::string> write_section_reports(const SectionReports& reports, orvanta::ModelKind kind,
-                                                 const orvanta::AnyResults& results);
+// Makes every asked report in memory and appends it to `files`, each with the
+// message that names it should it not be written. Returns the message of the
+// first report that cannot be made (no font, ...); nothing is written here.
+std::optional<std::string> render_section_reports(const SectionReports& reports, orvanta::ModelKind kind,
+                                                  const orvanta::AnyResults& results, std::vector<OutputFile>& files);
 
 }  // namespace wingdiv

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "orvanta/model/input_error.h"
-#include "orvanta/model/result_units.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
 #include "tools/wingdiv/calculation_inputs.h"
@@ -25,7 +24,7 @@ using PointCalculation = std::function<std::vector<double>(const FieldTexts&)>;
 
 struct SweepPlan {
   std::vector<InputKey> keys;
-  std::vector<SweepColumn> results;
+  std::vector<OutputColumn> results;
   PointCalculation calculate;
   std::function<CollectedInputs(const std::vector<Assignment>&)> base_inputs;
   std::function<std::vector<std::string>(const FieldTexts&)> warnings;
@@ -35,9 +34,7 @@ SweepPlan section_plan(const Request& request) {
   const orvanta::ModelKind kind = *orvanta::model_kind_from_cli_name(request.model);
   SweepPlan plan;
   plan.keys = section_keys(kind);
-  for (const char* key : {"V_div", "V_div_corr", "mass_wing"}) {
-    plan.results.push_back({key, std::string(orvanta::result_unit(key))});
-  }
+  plan.results = sweep_result_columns(request.command);
   plan.calculate = [kind](const FieldTexts& typed) {
     return std::visit(
         [](const auto& r) {
@@ -54,8 +51,8 @@ SweepPlan section_plan(const Request& request) {
 
 SweepPlan galerkin_plan(const Request& request) {
   SweepPlan plan;
-  plan.keys = galerkin_keys();
-  plan.results = {{"q_D", "Pa"}, {"V_D", "m/s"}};
+  plan.keys = command_keys(request.command);
+  plan.results = sweep_result_columns(request.command);
   plan.calculate = [](const FieldTexts& typed) {
     const quellis::DivergenceResult result = quellis::divergence_speed(read_wing(typed));
     return std::vector<double>{result.q_D, result.V_D};
@@ -137,8 +134,10 @@ bool next_point(std::vector<std::size_t>& at, const std::vector<SweepAxis>& axes
 
 SweepTable sweep(const SweepPlan& plan, const std::vector<SweepAxis>& axes, const FieldTexts& base) {
   SweepTable table;
-  for (const SweepAxis& axis : axes)
-    table.swept.push_back({axis.key.key, axis.key.unit_shown == "-" ? "" : axis.key.unit_shown});
+  for (const SweepAxis& axis : axes) {
+    table.swept.push_back(
+        {axis.key.key, axis.key.integer ? ColumnKind::Integer : ColumnKind::Number, axis.key.unit_shown});
+  }
   table.results = plan.results;
   std::vector<std::size_t> at(axes.size(), 0);
   do {
@@ -147,7 +146,7 @@ SweepTable sweep(const SweepPlan& plan, const std::vector<SweepAxis>& axes, cons
   return table;
 }
 
-std::string output_of(const Request& request, const SweepTable& table) {
+std::string sweep_output_of(const Request& request, const SweepTable& table) {
   switch (request.format) {
     case OutputFormat::Json: return sweep_json(table);
     case OutputFormat::Csv: return sweep_csv(table);
@@ -168,7 +167,7 @@ int run_sweep(const Request& request) {
   add_warnings_about_ends(plan, axes, base.fields, base.warnings);
   const SweepTable table = sweep(plan, axes, base.fields);
   print_warnings(base.warnings, request);
-  if (const int written = write_output(output_of(request, table)); written != 0) return written;
+  if (const int written = write_output(sweep_output_of(request, table)); written != 0) return written;
   if (table.failed() == 0) return 0;
   std::cerr << "wingdiv sweep: " << table.failed() << " of " << table.rows.size() << " points failed\n";
   return 1;

@@ -21,11 +21,12 @@ bool is_range(std::string_view value);
 
 // FROM, FROM+STEP, ... up to TO, both ends included: TO itself ends the list
 // when the steps reach it within rounding (1e-9 of a step); otherwise the last
-// step below it does. Each part may carry a unit of the key. Values are
-// written with 15 significant digits, so 0.1 steps give 0.3, not
-// 0.30000000000000004. Throws ValueProblem naming the key for a text key, a
-// part that is no finite number, a zero step, a step leading away from TO,
-// or more than most_sweep_points values.
+// step below it does. Each part may carry a unit of the key; when FROM or TO
+// does, STEP must too (UsageProblem naming the key). Values are written with
+// 15 significant digits, so 0.1 steps give 0.3, not 0.30000000000000004, and
+// a count (M) without a decimal point. Throws ValueProblem naming the key for
+// a text key, a part that is no finite number, a zero step, a step leading
+// away from TO, or more than most_sweep_points values.
 SweepAxis sweep_axis(const InputKey& key, std::string_view range);
 
 }  // namespace wingdiv

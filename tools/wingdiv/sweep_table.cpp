@@ -7,22 +7,29 @@
 
 #include "common/csv/csv_record.h"
 #include "common/numtext/numtext.h"
+#include "orvanta/model/result_units.h"
 #include "tools/wingdiv/json_numbers.h"
 #include "tools/wingdiv/result_document.h"
 
 namespace wingdiv {
 namespace {
 
-std::string header(const SweepColumn& column) {
-  return column.unit.empty() ? column.key : column.key + " [" + column.unit + "]";
+const OutputColumn error_column{"error", ColumnKind::Text, ""};
+
+std::vector<OutputColumn> table_columns(const SweepTable& table) {
+  std::vector<OutputColumn> columns = table.swept;
+  columns.insert(columns.end(), table.results.begin(), table.results.end());
+  columns.push_back(error_column);
+  return columns;
 }
 
-std::vector<std::string> header_record(const SweepTable& table) {
-  std::vector<std::string> names;
-  for (const SweepColumn& column : table.swept) names.push_back(header(column));
-  for (const SweepColumn& column : table.results) names.push_back(header(column));
-  names.push_back("error");
-  return names;
+std::vector<std::string> header_record(const SweepTable& table) { return csv_header(table_columns(table)); }
+
+// A swept value as the document holds it: a count as an integer.
+Json swept_json(const OutputColumn& column, const std::string& text) {
+  const double value = *numtext::parse_number(text);
+  if (column.kind == ColumnKind::Integer && value == std::trunc(value)) return static_cast<long long>(value);
+  return value;
 }
 
 std::string result_text(const SweepRow& row, std::size_t i, const char* missing, const char* failed) {
@@ -75,26 +82,31 @@ std::string sweep_csv(const SweepTable& table) {
   return text;
 }
 
+std::vector<OutputColumn> sweep_result_columns(Command command) {
+  if (command == Command::SweepGalerkin) return {{"q_D", ColumnKind::Number, "Pa"}, {"V_D", ColumnKind::Number, "m/s"}};
+  std::vector<OutputColumn> columns;
+  for (const char* key : {"V_div", "V_div_corr", "mass_wing"}) {
+    // These keys have the same unit in every model.
+    columns.push_back(
+        {key, ColumnKind::Number, std::string(orvanta::result_unit(orvanta::ModelKind::TorsionBox, key))});
+  }
+  return columns;
+}
+
 std::string sweep_json(const SweepTable& table) {
   Json rows = Json::array();
   for (const SweepRow& row : table.rows) {
     Json entry = Json::object();
     for (std::size_t i = 0; i < table.swept.size(); ++i)
-      entry[table.swept[i].key] = *numtext::parse_number(row.swept[i]);
+      entry[table.swept[i].path] = swept_json(table.swept[i], row.swept[i]);
     for (std::size_t i = 0; i < table.results.size(); ++i) {
-      entry[table.results[i].key] = nullptr;
-      if (row.error.empty()) entry[table.results[i].key] = number_or_null(row.results[i]);
+      entry[table.results[i].path] = nullptr;
+      if (row.error.empty()) entry[table.results[i].path] = number_or_null(row.results[i]);
     }
     entry["error"] = row.error.empty() ? Json(nullptr) : Json(row.error);
     rows.push_back(entry);
   }
-  Json units = Json::object();
-  for (const auto* columns : {&table.swept, &table.results}) {
-    for (const SweepColumn& column : *columns) {
-      if (!column.unit.empty()) units[column.key] = column.unit;
-    }
-  }
-  return json_text({{"rows", rows}}, units);
+  return json_text({{"rows", rows}}, {{"rows", column_units(table_columns(table))}});
 }
 
 }  // namespace wingdiv

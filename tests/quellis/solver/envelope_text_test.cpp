@@ -1,5 +1,5 @@
 // The envelope's table and CSV from a small hand-made envelope: the columns,
-// the number formats, the notes and the margin columns that come with a dive speed.
+// the number formats, the notes and the margin columns that a dive speed fills.
 #include "quellis/solver/envelope_text.h"
 
 #include <string>
@@ -82,23 +82,27 @@ TEST(EnvelopeText, DiveSpeedAddsTheRequiredSpeedTheMarginColumnAndItsNote) {
       std::string::npos);
 }
 
-TEST(EnvelopeText, CsvHoldsTheModelThePressuresTheLabelsAndTheRowsWithFlags) {
+// The window's records above the envelope table; the table has the same
+// columns with and without a dive speed, the numbers as their shortest exact
+// text and the flags as true / false, as the calculator writes them.
+TEST(EnvelopeText, CsvHoldsTheModelThePressuresThenTheTableWithItsFlags) {
   EXPECT_EQ(envelope_csv_text(two_rows(false).request, two_rows(false).envelope),
             "\xEF\xBB\xBF"
             "Model,\"Galerkin, M = 4, Prandtl–Glauert correction\"\r\n"
             "q_D0 [Pa],20000.0\r\n"
-            "h [m],T [K],p [Pa],rho [kg/m3],a [m/s],M_D [-],V_D TAS [m/s],V_D EAS [m/s],M_D > 0.7\r\n"
-            "0,250.5,50000.25,0.5,300.4,0.5,150,150,no\r\n"
-            "5000,250.5,50000.25,0.5,300.4,0.75,225,105,yes\r\n");
+            "h [m],T [K],p [Pa],rho [kg/m3],a [m/s],M_D [-],V_D_TAS [m/s],V_D_EAS [m/s],beyond_mach_limit,"
+            "margin [-],below_margin\r\n"
+            "0.0,250.5,50000.25,0.5,300.4,0.5,150.0,150.0,false,,\r\n"
+            "5000.0,250.5,50000.25,0.5,300.4,0.75,225.0,105.0,true,,\r\n");
 }
 
-TEST(EnvelopeText, CsvWithADiveSpeedEndsEachRowWithTheMarginAndItsFlag) {
+TEST(EnvelopeText, CsvWithADiveSpeedFillsTheMarginAndItsFlag) {
   const Fixture f = two_rows(true);
   const std::string csv = envelope_csv_text(f.request, f.envelope);
   EXPECT_NE(csv.find("\r\nV_DD [m/s EAS],100.0\r\n"), std::string::npos);
-  EXPECT_NE(csv.find(",M_D > 0.7,margin [-],margin < 1\r\n"), std::string::npos);
-  EXPECT_NE(csv.find(",150,150,no,1.25,no\r\n"), std::string::npos);
-  EXPECT_NE(csv.find(",225,105,yes,0.875,yes\r\n"), std::string::npos);
+  EXPECT_NE(csv.find(",beyond_mach_limit,margin [-],below_margin\r\n"), std::string::npos);
+  EXPECT_NE(csv.find(",150.0,150.0,false,1.25,false\r\n"), std::string::npos);
+  EXPECT_NE(csv.find(",225.0,105.0,true,0.875,true\r\n"), std::string::npos);
 }
 
 TEST(EnvelopeText, AWingThatDoesNotDivergeIsSaidSoInTheTableAndTheCsv) {
