@@ -42,6 +42,7 @@ bool save_case_file(QWidget* parent, const casefile::CaseFile& file, const CaseF
     return false;
   }
   add_recent_file(recent_cases_list, path);
+  if (!words.saved.isEmpty()) show_saved(parent, words.save_caption, words.saved, path);
   return true;
 }
 
@@ -54,6 +55,7 @@ bool open_case_path(QWidget* parent, const QString& path, const CaseTarget& targ
     return false;
   }
   add_recent_file(recent_cases_list, path);
+  if (!words.saved.isEmpty()) show_saved(parent, words.save_caption, words.saved, path);
   return true;
 }
 

@@ -161,8 +161,9 @@ TEST(SigmaEpsilonDiagram, WithoutEnoughDataOnlyAMessageIsDrawn) {
   }
 }
 
-TEST(SigmaEpsilonDiagram, LaidOutForTheCanvasWidthButNeverNarrowerThan720) {
-  EXPECT_EQ(diagram("Metali", "Čelik 4130", 300).width, 720);
+TEST(SigmaEpsilonDiagram, LaidOutForTheCanvasWidthButNeverNarrowerThanItsTextsNeed) {
+  EXPECT_EQ(diagram("Metali", "Čelik 4130", 300).width, kSigmaEpsilonMinWidth);
+  EXPECT_EQ(diagram("Metali", "Čelik 4130", 660).width, 660);  // the window at 1100 x 700
   const Sketch wide = diagram("Metali", "Čelik 4130", 1000);
   EXPECT_EQ(wide.width, 1000);
   const auto strain_label = find_text(wide, "ε [%]");
@@ -189,13 +190,13 @@ bool crosses(const QRectF& box, drawing::Point a, drawing::Point b) {
 }
 
 // Every material with a diagram, on the narrowest canvas and on the window's
-// canvas on 1366 and 1920 px wide screens and wider; texts measured with the
+// canvas on 1100, 1366 and 1920 px wide screens and wider; texts measured with the
 // font the painter uses.
 TEST(SigmaEpsilonDiagram, TextsStandClearOfTheCurveOfEachOtherAndOfTheFrame) {
   constexpr double gap = 1;  // px between a text and anything else
   for (const MaterialCategory& category : get_materials()) {
     for (const Material& material : category.materials) {
-      for (double width : {720.0, 930.0, 1480.0, 2400.0}) {
+      for (double width : {kSigmaEpsilonMinWidth, 660.0, 930.0, 1480.0, 2400.0}) {
         const Sketch sketch = sigma_epsilon_sketch(material.name, &material.properties, width, dashboard_palette());
         const std::vector<LineShape> curve = curve_lines(sketch);
         if (curve.empty()) continue;  // the laminae: a message only

@@ -129,7 +129,7 @@ TEST_F(CurrentReport, TxtOfTheGraphicsViewIsTheHeaderAndTheLineUnderTheDrawing) 
   save_from_dialog("Sačuvaj TXT", path("prikaz"));
   ASSERT_EQ(dialogs_->file_requests.size(), 1u);
   EXPECT_EQ(dialogs_->file_requests[0].caption, "Sačuvaj trenutni prikaz kao TXT");
-  EXPECT_EQ(dialogs_->file_requests[0].filter, "Text file (*.txt)");
+  EXPECT_EQ(dialogs_->file_requests[0].filter, "Tekstualni fajl (*.txt)");
   QFile file(path("prikaz.txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(),

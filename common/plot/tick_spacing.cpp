@@ -1,0 +1,68 @@
+#include "common/plot/tick_spacing.h"
+
+#include <algorithm>
+
+#include <qcustomplot.h>
+
+namespace plot {
+namespace {
+
+constexpr int fewest_ticks = 2;
+constexpr int usual_ticks = 5;
+constexpr double gap_px = 6.0;  // between two labels
+
+// The room a label takes along its axis.
+double label_extent(const QCPAxis& axis, const QString& label) {
+  const QFontMetricsF metrics(axis.tickLabelFont());
+  return axis.orientation() == Qt::Horizontal ? metrics.horizontalAdvance(label) : metrics.height();
+}
+
+struct Spacing {
+  double least_room = 1e9;  // the smallest distance between neighbouring ticks less what their labels need
+  double widest = 0.0;      // the largest label extent
+};
+
+Spacing spacing_of(const QCPAxis& axis) {
+  Spacing s;
+  const QVector<double>& ticks = axis.tickVector();
+  const QVector<QString>& labels = axis.tickVectorLabels();
+  const int n = std::min(ticks.size(), labels.size());
+  for (int i = 0; i < n; ++i) s.widest = std::max(s.widest, label_extent(axis, labels[i]));
+  for (int i = 1; i < n; ++i) {
+    const double distance = std::abs(axis.coordToPixel(ticks[i]) - axis.coordToPixel(ticks[i - 1]));
+    const double needed = (label_extent(axis, labels[i]) + label_extent(axis, labels[i - 1])) / 2 + gap_px;
+    s.least_room = std::min(s.least_room, distance - needed);
+  }
+  return s;
+}
+
+// True when the axis' tick count changed.
+bool fit_ticks(QCPAxis& axis) {
+  if (!axis.visible() || !axis.tickLabels() || axis.tickVector().size() < 2) return false;
+  QCPAxisTicker& ticker = *axis.ticker();
+  const Spacing s = spacing_of(axis);
+  int count = ticker.tickCount();
+  if (s.least_room < 0) {
+    count = std::max(fewest_ticks, count - 1);
+  } else if (s.least_room > 2 * (s.widest + gap_px)) {
+    count = std::min(usual_ticks, count + 1);  // room for a label between each pair
+  }
+  if (count == ticker.tickCount()) return false;
+  ticker.setTickCount(count);
+  return true;
+}
+
+}  // namespace
+
+void keep_tick_labels_apart(QCustomPlot* figure) {
+  QObject::connect(figure, &QCustomPlot::afterLayout, figure, [figure] {
+    bool changed = false;
+    for (QCPAxisRect* rect : figure->axisRects()) {
+      if (!rect->visible()) continue;
+      for (QCPAxis* axis : rect->axes()) changed = fit_ticks(*axis) || changed;
+    }
+    if (changed) figure->replot(QCustomPlot::rpQueuedReplot);
+  });
+}
+
+}  // namespace plot
