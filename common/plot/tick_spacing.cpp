@@ -36,11 +36,29 @@ Spacing spacing_of(const QCPAxis& axis) {
   return s;
 }
 
-// True when the axis' tick count changed.
+// Labels too close even at two ticks are not painted (they keep their place).
+bool labels_hidden(const QCPAxis& axis) { return axis.tickLabelColor().alpha() == 0; }
+
+void hide_labels(QCPAxis& axis, bool hidden) {
+  QColor colour = axis.tickLabelColor();
+  colour.setAlpha(hidden ? 0 : 255);
+  axis.setTickLabelColor(colour);
+}
+
+// True when the axis' ticks or labels changed.
 bool fit_ticks(QCPAxis& axis) {
   if (!axis.visible() || !axis.tickLabels() || axis.tickVector().size() < 2) return false;
   QCPAxisTicker& ticker = *axis.ticker();
   const Spacing s = spacing_of(axis);
+  if (labels_hidden(axis)) {
+    if (s.least_room <= (s.widest + gap_px) / 2) return false;
+    hide_labels(axis, false);  // room again, with some to spare
+    return true;
+  }
+  if (s.least_room < 0 && ticker.tickCount() == fewest_ticks) {
+    hide_labels(axis, true);
+    return true;
+  }
   int count = ticker.tickCount();
   if (s.least_room < 0) {
     count = std::max(fewest_ticks, count - 1);

@@ -1,7 +1,8 @@
 #pragma once
 // Fewer ticks where a plot is small: after every layout of the figure, an
-// axis whose tick labels would touch gets one tick fewer (two at least), and
-// one with ample room gets one more again, up to the usual five.
+// axis whose tick labels would touch gets one tick fewer, down to two, and
+// then its labels are not painted; one with ample room gets them back, then
+// one tick more again, up to the usual five.
 class QCustomPlot;
 
 namespace plot {

@@ -55,7 +55,6 @@ bool open_case_path(QWidget* parent, const QString& path, const CaseTarget& targ
     return false;
   }
   add_recent_file(recent_cases_list, path);
-  if (!words.saved.isEmpty()) show_saved(parent, words.save_caption, words.saved, path);
   return true;
 }
 

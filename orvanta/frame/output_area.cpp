@@ -112,7 +112,11 @@ void OutputArea::add_page(const Page& page) {
 
 void OutputArea::add_drawing(drawing::Sketch wide, drawing::Sketch narrow) {
   auto* strip = new DrawingStrip(std::move(wide), std::move(narrow));
-  styled::fill_background(strip->viewport(), to_qstring(colours_.output));
+  // Beside a drawing narrower than the area: the page's own colour.
+  QPalette palette = strip->viewport()->palette();
+  for (const auto role : {QPalette::Base, QPalette::Window})
+    palette.setColor(role, QColor(to_qstring(colours_.output)));
+  strip->viewport()->setPalette(palette);
   append(make_drawing_item(), strip);
 }
 

@@ -42,11 +42,11 @@ QComboBox* make_list(QWidget* parent) {
   }
   list->setPalette(palette);
   wheel_only_with_focus(list);
+  // A style sheet of its own (here the one of show_every_row): a drop-down
+  // that only has a palette of its own, under the style-sheeted cards of this
+  // window, left about 2.5 kB in Qt's style caches each time the window was
+  // opened (window soak).
   show_every_row(list);
-  // A style sheet of its own, if empty: a drop-down that only has a palette of
-  // its own, under the style-sheeted cards of this window, left about 2.5 kB
-  // in Qt's style caches each time the window was opened (window soak).
-  list->setStyleSheet("QComboBox { }");
   return list;
 }
 

@@ -260,9 +260,14 @@ QWidget* GalerkinApp::build_right_panel() {
   busy_ = new QLabel(QStringLiteral("CALCULATING..."), views_);
   busy_->setFont(arial(24, true));
   busy_->setAlignment(Qt::AlignCenter);
+  // Its large text sets no width: on a narrow screen the inputs have the room.
+  busy_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   fill_background(busy_, panel_colour);
 
   figure_ = new QCustomPlot(views_);
+  // The cells' titles and ticks fit whatever room the figure has; its last
+  // layout sets no minimum for the window (which must fit an 800 px screen).
+  figure_->setMinimumSize(1, 1);
   connect(figure_, &QCustomPlot::afterLayout, this, &GalerkinApp::fit_cell_titles);
   plot::keep_tick_labels_apart(figure_);
   figure_->resize(plot::inches_to_pixels(10.0), plot::inches_to_pixels(7.0));

@@ -12,8 +12,8 @@ using drawing::Point;
 using drawing::Shape;
 using drawing::TextShape;
 
-constexpr double gap = 24;        // between the two parts, and below the lowest shape
-constexpr double title_gap = 8;   // under the title
+constexpr double gap = 24;       // between the two parts, and below the lowest shape
+constexpr double title_gap = 8;  // under the title
 
 // A text's height in sketch pixels: points at 96 dots per inch, with the
 // line spacing of the fonts used (about 1.2 times the size).

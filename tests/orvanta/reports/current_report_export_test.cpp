@@ -253,7 +253,8 @@ std::vector<std::string> lines_missing_in_order(const QString& report_text, cons
   std::size_t from = 0;
   for (const QString& line : report_text.split('\n')) {
     const std::string wanted = collapsed(line);
-    if (wanted.empty()) continue;
+    // A table's rule of hyphens is the PDF table's grid.
+    if (wanted.find_first_not_of('-') == std::string::npos) continue;
     const std::size_t at = pdf.find(wanted, from);
     if (at == std::string::npos) {
       missing.push_back(wanted);

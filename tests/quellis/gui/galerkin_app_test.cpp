@@ -143,7 +143,8 @@ TEST_F(GalerkinAppTest, EveryTwistCurveStandsOutFromItsPlotForEveryNumberOfPlots
   }
 }
 
-// Tick labels of one axis never touch, however small the cells.
+// Tick labels of one axis never touch, however small the cells (in the
+// smallest, an axis shows none); where the cells are roomy they show.
 TEST_F(GalerkinAppTest, TickLabelsKeepApartInTheSmallestCells) {
   set("graphs", "16");
   for (const QSize size : {QSize(1100, 700), QSize(800, 600)}) {
@@ -154,6 +155,7 @@ TEST_F(GalerkinAppTest, TickLabelsKeepApartInTheSmallestCells) {
     QApplication::processEvents();  // the queued replot with the fitted tick counts
     for (const auto& plotted : app.cells()) {
       for (QCPAxis* axis : {plotted.axes->axis(QCPAxis::atBottom), plotted.axes->axis(QCPAxis::atLeft)}) {
+        if (axis->tickLabelColor().alpha() == 0) continue;  // too small for any label
         const QFontMetricsF metrics(axis->tickLabelFont());
         const bool across = axis->orientation() == Qt::Horizontal;
         double previous_end = -1e9;
@@ -168,6 +170,10 @@ TEST_F(GalerkinAppTest, TickLabelsKeepApartInTheSmallestCells) {
       }
     }
   }
+  set("graphs", "4");
+  app.calculate();
+  QApplication::processEvents();
+  for (const auto& plotted : app.cells()) EXPECT_NE(plotted.axes->axis(QCPAxis::atBottom)->tickLabelColor().alpha(), 0);
 }
 
 TEST_F(GalerkinAppTest, EveryDefaultShowsWholeInItsEntry) {
