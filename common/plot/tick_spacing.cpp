@@ -7,7 +7,7 @@
 namespace plot {
 namespace {
 
-constexpr int fewest_ticks = 2;
+constexpr int fewest_ticks = 1;  // the ticker still draws two or three where they fit
 constexpr int usual_ticks = 5;
 constexpr double gap_px = 6.0;  // between two labels
 
@@ -47,7 +47,12 @@ void hide_labels(QCPAxis& axis, bool hidden) {
 
 // True when the axis' ticks or labels changed.
 bool fit_ticks(QCPAxis& axis) {
-  if (!axis.visible() || !axis.tickLabels() || axis.tickVector().size() < 2) return false;
+  if (!axis.visible() || !axis.tickLabels()) return false;
+  if (axis.tickVector().size() < 2) {  // a single label touches none
+    if (!labels_hidden(axis)) return false;
+    hide_labels(axis, false);
+    return true;
+  }
   QCPAxisTicker& ticker = *axis.ticker();
   const Spacing s = spacing_of(axis);
   if (labels_hidden(axis)) {
