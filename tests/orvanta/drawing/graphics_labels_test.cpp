@@ -20,6 +20,7 @@
 #include "orvanta/presentation/drawings/solid_rect_graphics.h"
 #include "orvanta/presentation/drawings/stacked_sketch.h"
 #include "orvanta/presentation/drawings/torsion_box_graphics.h"
+#include "tests/orvanta/drawing/segment_crossing.h"
 
 namespace orvanta {
 namespace {
@@ -39,23 +40,6 @@ QRectF covered(const TextShape& text) {
   turn.rotate(-text.angle);
   turn.translate(-text.at.x, -text.at.y);
   return turn.mapRect(box);
-}
-
-// Whether the segment a-b passes through `box`.
-bool crosses(const QRectF& box, drawing::Point a, drawing::Point b) {
-  double t0 = 0, t1 = 1;
-  const double d[2] = {b.x - a.x, b.y - a.y};
-  const double lo[2] = {box.left() - a.x, box.top() - a.y};
-  const double hi[2] = {box.right() - a.x, box.bottom() - a.y};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (d[axis] == 0) {
-      if (lo[axis] > 0 || hi[axis] < 0) return false;
-      continue;
-    }
-    t0 = std::max(t0, std::min(lo[axis] / d[axis], hi[axis] / d[axis]));
-    t1 = std::min(t1, std::max(lo[axis] / d[axis], hi[axis] / d[axis]));
-  }
-  return t0 <= t1;
 }
 
 GraphicsPage page_of(ModelKind kind, const FieldTexts& typed) {
@@ -91,7 +75,7 @@ std::vector<std::string> label_faults(const Sketch& sketch) {
     if (!canvas.contains(box)) faults.push_back("off the canvas: " + text);
     for (const LineShape& line : dimensions) {
       const double reach = line.width / 2 + gap;
-      if (crosses(box.adjusted(-reach, -reach, reach, reach), line.points.front(), line.points.back())) {
+      if (test_support::crosses(box.adjusted(-reach, -reach, reach, reach), line.points.front(), line.points.back())) {
         faults.push_back("on a dimension line: " + text);
       }
     }
