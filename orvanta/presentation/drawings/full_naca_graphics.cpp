@@ -57,8 +57,9 @@ drawing::Sketch full_naca_sketch(const FullNacaResults& r) {
   add_dimensions(sketch, r, m);
 
   const NacaCentres centres = add_naca_centres(sketch, m, r.inputs.number("e_rel"), r.el, 105);
-  add_centre_note(sketch, centres.x_ac, m.chord_y + 20, "x_AC=0.25c", colours::light_red);
-  add_centre_note(sketch, centres.x_sc, m.chord_y + 38, "x_SC=x_AC+e * c", colours::teal);
+  // Below the lower surface of a thick profile and above the chord's dimension.
+  add_centre_note(sketch, centres.x_ac, m.chord_y + 28, "x_AC=0.25c", colours::light_red);
+  add_centre_note(sketch, centres.x_sc, m.chord_y + 43, "x_SC=x_AC+e * c", colours::teal);
 
   add_text(sketch, {945, 393},
            "Skala preseka: " + fixed(m.scale / r.l_char, 1) + " px/m  |  h/l = " + fixed(r.h_rel, 5), colours::muted,

@@ -30,9 +30,12 @@ struct PlanformBox {
   double scale = 0.0;
 };
 
+// The leading edge leaves room on its left for the characteristic chord's label.
+constexpr double planform_left = 135;
+
 PlanformBox draw_planform(Sketch& sketch, const TorsionBoxResults& r) {
   const sketch_parts::Planform planform = sketch_parts::add_planform(
-      sketch, {120, 95}, planform_width_before(120, planform_right, half_span_labels_room), 500, r);
+      sketch, {planform_left, 95}, planform_width_before(planform_left, planform_right, half_span_labels_room), 500, r);
   PlanformBox box;
   box.x0 = planform.origin.x;
   box.y0 = planform.origin.y;
@@ -54,7 +57,15 @@ void draw_char_section(Sketch& sketch, const PlanformBox& p, const TorsionBoxRes
   add_double_arrow(sketch, {p.x0, y_dim}, {x_c, y_dim}, "red");
   add_line(sketch, {p.x0, y_dim}, {p.x0, y_c}, "red", 1);
   add_line(sketch, {x_c, y_dim}, {x_c, y_c}, "red", 1);
-  add_text(sketch, {(p.x0 + x_c) / 2, y_dim - 15}, "l_char = " + fixed(r.l_char, 3) + " m", "red", ui_font(10, true));
+  // Level with its arrow, left of the leading edge: a chord narrower than the
+  // text would put the text across the planform's edges.
+  drawing::TextShape label;
+  label.at = {p.x0 - 8, y_dim};
+  label.text = "l_char = " + fixed(r.l_char, 3) + " m";
+  label.colour = "red";
+  label.font = ui_font(10, true);
+  label.anchor = drawing::Anchor::E;
+  sketch.add(label);
 }
 
 // A horizontal chord dimension at y_dim with extension lines to y_edge.

@@ -67,6 +67,11 @@ std::vector<std::string> label_faults(const Sketch& sketch) {
       if (t->font.size < smallest_ui_points) faults.push_back("smaller than the UI font: " + t->text);
     } else if (const auto* l = std::get_if<LineShape>(&shape); l && l->arrow != drawing::Arrow::None) {
       dimensions.push_back(*l);
+    } else if (const auto* outline = std::get_if<drawing::PolygonShape>(&shape)) {
+      for (std::size_t i = 0; i < outline->points.size(); ++i) {  // each edge, the closing one too
+        dimensions.push_back(
+            {{outline->points[i], outline->points[(i + 1) % outline->points.size()]}, "", outline->width});
+      }
     }
   }
   const QRectF canvas(0, 0, sketch.width, sketch.height);

@@ -96,12 +96,12 @@ TEST(TorsionBoxGraphics, PlanformAtOneHundredPixelsPerMetreForTheDefaults) {
   const auto& wing = polygons.front().points;
   ASSERT_EQ(wing.size(), 4u);
   // Root chord 80 px, half-span 500 px, tip chord 50 px.
-  EXPECT_DOUBLE_EQ(wing[0].x, 120);
+  EXPECT_DOUBLE_EQ(wing[0].x, 135);
   EXPECT_DOUBLE_EQ(wing[0].y, 95);
-  EXPECT_DOUBLE_EQ(wing[1].x, 200);
-  EXPECT_DOUBLE_EQ(wing[2].x, 170);
+  EXPECT_DOUBLE_EQ(wing[1].x, 215);
+  EXPECT_DOUBLE_EQ(wing[2].x, 185);
   EXPECT_DOUBLE_EQ(wing[2].y, 595);
-  EXPECT_DOUBLE_EQ(wing[3].x, 120);
+  EXPECT_DOUBLE_EQ(wing[3].x, 135);
   EXPECT_EQ(polygons.front().fill, "#1e3a8a");
 }
 
@@ -112,7 +112,7 @@ TEST(TorsionBoxGraphics, CharacteristicSectionIsADashedRedLineWithItsTexts) {
                                    [](const LineShape& l) { return l.dash.size() == 2 && l.colour == "red"; });
   ASSERT_NE(dashed, lines.end());
   EXPECT_DOUBLE_EQ(dashed->points[0].y, 95 + 350);   // y_char = 3.5 m
-  EXPECT_NEAR(dashed->points[1].x, 120 + 59, 1e-9);  // l_char = 0.59 m
+  EXPECT_NEAR(dashed->points[1].x, 135 + 59, 1e-9);  // l_char = 0.59 m
   EXPECT_EQ(dashed->dash, (std::vector<double>{7, 4}));
   const TextShape* label = text_starting(sketch, "y_char = ");
   ASSERT_NE(label, nullptr);
