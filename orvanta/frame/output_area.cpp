@@ -112,11 +112,9 @@ void OutputArea::add_page(const Page& page) {
 
 void OutputArea::add_drawing(drawing::Sketch wide, drawing::Sketch narrow) {
   auto* strip = new DrawingStrip(std::move(wide), std::move(narrow));
-  // Beside a drawing narrower than the area: the page's own colour.
-  QPalette palette = strip->viewport()->palette();
-  for (const auto role : {QPalette::Base, QPalette::Window})
-    palette.setColor(role, QColor(to_qstring(colours_.output)));
-  strip->viewport()->setPalette(palette);
+  // Beside a drawing narrower than the area: the page's own colour (a style
+  // sheet, as the window's own style sheet sets the look of its scroll areas).
+  strip->viewport()->setStyleSheet(QStringLiteral("background: %1;").arg(to_qstring(colours_.output)));
   append(make_drawing_item(), strip);
 }
 

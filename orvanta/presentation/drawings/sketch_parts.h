@@ -36,7 +36,7 @@ struct CharSectionStyle {
 inline double planform_width_before(double origin_x, double right, double room) { return right - room - origin_x; }
 
 // The planform's part of a page ends here, so it is whole in the stacked layout.
-inline constexpr double planform_right = 650;
+inline constexpr double planform_right = 630;
 
 // A half-span dimension: its arrow 115 px behind the root's trailing edge and
 // its rotated text some 40 px further; the characteristic section's label

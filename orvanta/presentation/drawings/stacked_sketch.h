@@ -8,7 +8,7 @@
 namespace orvanta {
 
 // The width of the stacked layout: the planform's part of every page.
-inline constexpr double stacked_width = 660;
+inline constexpr double stacked_width = 640;
 
 // Shapes that begin at or right of `right_part_x` form the right-hand part;
 // the title is the text centred over the whole width at the top.
