@@ -227,6 +227,7 @@ TEST_F(CurrentReport, EachModuleWritesItsPdfFromMemoryOnly) {
     ASSERT_FALSE(dialogs_->boxes.empty());
     EXPECT_EQ(dialogs_->boxes.back().text, "PDF report je sačuvan:\n" + file);
     EXPECT_EQ(dialogs_->file_requests.back().caption, "Sačuvaj trenutni prikaz kao PDF");
+    EXPECT_EQ(dialogs_->file_requests.back().filter, "PDF fajl (*.pdf)");  // Serbian, as the detailed report's
     const std::string text = test_support::text(file);
     EXPECT_TRUE(contains(text, "Proračun Brzine Divergencije"));
     EXPECT_TRUE(contains(text, c.module_name));
