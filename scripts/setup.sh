@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth poppler-utils
+  openbox xdotool imagemagick x11-apps
   desktop-file-utils appstream groff-base lintian
   locales
   clang libclang-rt-14-dev

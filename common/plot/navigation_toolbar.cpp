@@ -173,7 +173,11 @@ void NavigationToolbar::save_figure() {
   const QString path = ui::ask_save_path(window(), {words.save_figure, suggested_file_name(), words.png_filter, "png"});
   if (path.isEmpty()) return;
   QString error;
-  if (!export_png(plot_, path, save_dpi_, &error)) ui::show_error(window(), words.save_failed, error);
+  if (export_png(plot_, path, save_dpi_, &error)) {
+    ui::show_saved(window(), words.figure_saved_title, words.figure_saved, path);
+  } else {
+    ui::show_error(window(), words.save_failed, error);
+  }
 }
 
 void NavigationToolbar::on_press(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 
 #include <qcustomplot.h>
 
+#include "common/plot/colour_contrast.h"
+
 namespace plot {
 namespace {
 
@@ -85,7 +87,7 @@ const std::vector<QColor>& default_colour_cycle() {
 QColor cycle_colour(int index) {
   const auto& cycle = default_colour_cycle();
   const int n = static_cast<int>(cycle.size());
-  return cycle[static_cast<std::size_t>(((index % n) + n) % n)];
+  return readable_on(cycle[static_cast<std::size_t>(((index % n) + n) % n)], Qt::white);
 }
 
 QPen make_pen(const QColor& colour, double width_pt, Qt::PenStyle style, double opacity) {

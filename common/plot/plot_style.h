@@ -26,7 +26,8 @@ inline double points_to_pixels(double points) { return points * figure_dpi / 72.
 inline int inches_to_pixels(double inches) { return static_cast<int>(inches * figure_dpi + 0.5); }
 
 const std::vector<QColor>& default_colour_cycle();
-// Colour number `index` of the cycle, wrapping around.
+// Colour number `index` of the cycle, wrapping around, darkened where it
+// would stand out too little from a white plot.
 QColor cycle_colour(int index);
 
 // Face colour, fonts, locale-independent tick labels, antialiasing; no mouse interactions.

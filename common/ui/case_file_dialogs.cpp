@@ -42,6 +42,7 @@ bool save_case_file(QWidget* parent, const casefile::CaseFile& file, const CaseF
     return false;
   }
   add_recent_file(recent_cases_list, path);
+  if (!words.saved.isEmpty()) show_saved(parent, words.save_caption, words.saved, path);
   return true;
 }
 

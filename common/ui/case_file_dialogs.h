@@ -24,6 +24,7 @@ struct CaseFileWords {
   QString choose_file;   // the open menu's entry that opens the dialog
   QString error_title;
   QString save_failed;  // %1: the writer's description of the failure
+  QString saved;        // %1: the file's path; empty: no box after a save
   QString open_failed;  // %1: the file, %2: the reason
   files::Language language = files::Language::English;
 };
@@ -32,7 +33,8 @@ struct CaseFileWords {
 inline const QString recent_cases_list = QStringLiteral("cases");
 
 // Asks where to save, proposing "<model>.json", and writes the case through
-// the checked writer; a failure is shown. True when the file was written.
+// the checked writer; a failure is shown, and a success where the words say
+// how (in a box titled with the save dialog's caption). True when written.
 bool save_case_file(QWidget* parent, const casefile::CaseFile& file, const CaseFileWords& words);
 
 // What a window does with a case of its program and model, read from `path`:

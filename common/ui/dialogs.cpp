@@ -1,5 +1,6 @@
 #include "common/ui/dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -123,6 +124,10 @@ std::unique_ptr<DialogProvider> install_dialogs(std::unique_ptr<DialogProvider> 
   if (!provider) provider = std::make_unique<QtDialogs>();
   std::swap(current(), provider);
   return provider;
+}
+
+void show_saved(QWidget* parent, const QString& title, const QString& text, const QString& path) {
+  show_info(parent, title, text.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 }  // namespace ui

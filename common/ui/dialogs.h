@@ -44,9 +44,12 @@ struct DialogWords {
   QString no = QStringLiteral("&No");
   QString replace_title = QStringLiteral("Save");
   QString replace_question = QStringLiteral("%1 already exists.\nDo you want to replace it?");  // %1: file name
-  // The plot toolbar's save command and a failed write.
+  // The plot toolbar's save command, the box that confirms it (%1: the
+  // file's path) and a failed write.
   QString save_figure = QStringLiteral("Save the figure");
   QString png_filter = QStringLiteral("PNG image (*.png)");
+  QString figure_saved_title = QStringLiteral("Export");
+  QString figure_saved = QStringLiteral("Saved to:\n%1");
   QString save_failed = QStringLiteral("Error saving file");
   files::Language file_language = files::Language::English;
 };
@@ -95,5 +98,9 @@ inline void show_warning(QWidget* parent, const QString& title, const QString& t
 inline void show_info(QWidget* parent, const QString& title, const QString& text) {
   dialogs().message(parent, BoxIcon::Information, title, text);
 }
+
+// The box that says a file was written: `text` with %1 the file's full path,
+// in the system's notation.
+void show_saved(QWidget* parent, const QString& title, const QString& text, const QString& path);
 
 }  // namespace ui

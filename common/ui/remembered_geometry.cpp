@@ -20,7 +20,9 @@ std::optional<KeptGeometry> read_kept(const QString& name) {
   const QRect client = settings.value(key_of(name, "geometry")).toRect();
   if (!client.isValid()) return std::nullopt;
   const QRect frame = settings.value(key_of(name, "frame"), client).toRect();
-  return KeptGeometry{client, frame.isValid() ? frame : client, settings.value(key_of(name, "maximized")).toBool()};
+  // A frame is the window and its decoration: one that does not hold the window was never one.
+  return KeptGeometry{client, frame.contains(client) ? frame : client,
+                      settings.value(key_of(name, "maximized")).toBool()};
 }
 
 bool fits_a_screen(const QRect& frame) {
@@ -36,15 +38,25 @@ QMargins frame_margins(const QWidget& window) {
           outer.bottom() - inner.bottom()};
 }
 
+// The least a window can be: its minimum size and what its content needs.
+QSize least_size(const QWidget& window) { return window.minimumSize().expandedTo(window.minimumSizeHint()); }
+
+bool large_enough(const QSize& size, const QWidget& window) {
+  const QSize least = least_size(window);
+  return size.width() >= least.width() && size.height() >= least.height();
+}
+
 void apply(QWidget* window, const KeptGeometry& kept) {
   window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
   window->setGeometry(kept.client);
   if (kept.maximized) window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
-// Notes the window's geometry once it has been shown and writes the last one
-// noted when the window hides and when it goes (a window deleted with its
-// owner is never hidden first, and then it can no longer be asked).
+// Notes the window's geometry while it is shown and normal (not minimized,
+// maximized or full screen) and at least its least size, and whether it is
+// maximized; writes the last one noted when the window hides and when it goes
+// (a window deleted with its owner is never hidden first, and then it can no
+// longer be asked). A maximized window keeps the normal geometry it had.
 class GeometryKeeper final : public QObject {
  public:
   GeometryKeeper(QWidget* window, QString name)
@@ -75,19 +87,15 @@ class GeometryKeeper final : public QObject {
 
  private:
   void note() {
-    if (!shown_ || window_->isMinimized() || window_->isFullScreen()) return;
-    KeptGeometry kept;
-    kept.maximized = window_->isMaximized();
-    if (!kept.maximized) {
-      kept.client = window_->geometry();
-      frame_ = frame_margins(*window_);
-    } else {
-      // The normal geometry is known once the window was normal; else the last one noted.
-      kept.client = window_->normalGeometry().isValid() ? window_->normalGeometry() : (kept_ ? kept_->client : QRect());
+    if (!shown_ || !window_->isVisible() || window_->isMinimized() || window_->isFullScreen()) return;
+    if (window_->isMaximized()) {
+      if (kept_) kept_->maximized = true;
+      return;
     }
-    if (!kept.client.isValid()) return;
-    kept.frame = kept.client.marginsAdded(frame_);
-    kept_ = kept;
+    const QRect client = window_->geometry();
+    if (!large_enough(client.size(), *window_)) return;
+    const QMargins frame = frame_margins(*window_);
+    kept_ = KeptGeometry{client, client.marginsAdded(frame), false};
   }
 
   void write() const {
@@ -97,7 +105,6 @@ class GeometryKeeper final : public QObject {
   QWidget* window_;
   QString name_;
   bool shown_;
-  QMargins frame_;
   std::optional<KeptGeometry> kept_;
 };
 
@@ -116,7 +123,7 @@ bool fits_in(const QRect& frame, const QRect& available) {
 
 bool remember_geometry(QWidget* window, const QString& name) {
   const std::optional<KeptGeometry> kept = read_kept(name);
-  const bool restored = kept && fits_a_screen(kept->frame);
+  const bool restored = kept && fits_a_screen(kept->frame) && large_enough(kept->client.size(), *window);
   if (restored) apply(window, *kept);
   new GeometryKeeper(window, name);
   return restored;

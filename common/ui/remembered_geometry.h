@@ -1,9 +1,10 @@
 #pragma once
 // Top-level windows that open where the user left them: the normal geometry
 // and the maximized state are kept in the program's settings under a window
-// name and restored on the next open, but only where the window still fits
-// the available area of a screen (a smaller or missing screen gets the
-// window's default placement).
+// name and restored on the next open. A geometry is kept only from a shown,
+// normal window, and restored only where it still fits the available area of
+// a screen and is at least the window's minimum size and the size its content
+// needs; else the window keeps its default placement.
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -24,9 +25,10 @@ bool fits_in(const QRect& frame, const QRect& available);
 // Keeps a geometry under the name, as a window of that name does when it hides or goes.
 void keep_geometry(const QString& name, const KeptGeometry& kept);
 
-// Restores the window's kept geometry, if any fits, over the placement it has,
-// and keeps its geometry from now on (written when it hides or goes). Call
-// after the default placement and before the first show. True when restored.
+// Restores the window's kept geometry, if any fits and is large enough, over
+// the placement it has, and keeps its geometry from now on (written when it
+// hides or goes). Call after the window is built and placed by default and
+// before the first show. True when restored.
 bool remember_geometry(QWidget* window, const QString& name);
 
 }  // namespace ui

@@ -24,6 +24,9 @@ namespace orvanta {
 
 namespace {
 
+// Between the title and the INFO button, however narrow the window.
+constexpr int title_gap = 24;
+
 struct ModelCard {
   const char* title;
   const char* description;
@@ -69,6 +72,7 @@ void DashboardGUI::build_ui() {
       styled::label("Napomena: dashboard otvara svaki model u posebnom prozoru, dok glavni meni ostaje aktivan.",
                     styled::colour(colors_, "muted"), 9, false, root_);
   footer->setContentsMargins(36, 0, 0, 18);
+  footer->setWordWrap(true);
   layout->addWidget(footer);
   _maximize_window(root_);
   ui::remember_geometry(root_, QStringLiteral("dashboard"));
@@ -83,8 +87,10 @@ QWidget* DashboardGUI::make_header(QWidget* parent) {
   auto* top = new QHBoxLayout;
   QLabel* title = styled::label("Aeroelastični proračun brzine divergencije", "white", 20, true, band);
   title->setContentsMargins(0, 20, 0, 4);
-  top->addWidget(title, 0, Qt::AlignTop);
-  top->addStretch(1);
+  // On a narrow screen the title takes two lines rather than push the buttons off.
+  title->setWordWrap(true);
+  top->addWidget(title, 1, Qt::AlignTop);
+  top->addSpacing(title_gap);
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(0, 18, 0, 4);
   buttons->setSpacing(8);

@@ -14,8 +14,6 @@ class SketchView : public QWidget {
     Fixed,         // exactly the sketch's size
     StretchWidth,  // the sketch's height, any width: the background fills a
                    // wider widget and a narrower one cuts the drawing off
-    ScaleDown,     // any width: the sketch at its own size where it fits,
-                   // scaled down whole (height too) in a narrower widget
   };
 
   explicit SketchView(Sketch sketch, Fit fit = Fit::Fixed, QWidget* parent = nullptr);
@@ -24,15 +22,12 @@ class SketchView : public QWidget {
   void set_sketch(Sketch sketch);
 
   QSize sizeHint() const override;
-  bool hasHeightForWidth() const override;
-  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void apply_size();
-  double scale() const;
 
   Sketch sketch_;
   Fit fit_;

@@ -22,6 +22,7 @@
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/model/wing_surface.h"
 #include "orvanta/presentation/pages/inputs_changed_page.h"
+#include "orvanta/shell/drop_down_rows.h"
 #include "orvanta/shell/qt_text.h"
 #include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/styled_widgets.h"
@@ -32,6 +33,8 @@ namespace orvanta {
 namespace {
 
 constexpr int input_panel_width = 560;
+// The header whole and a few rows of each panel: a window fits an 800 x 600 screen.
+constexpr QSize least_window_size(640, 480);
 constexpr int entry_chars = 16;
 constexpr int selection_chars = 25;
 
@@ -63,6 +66,17 @@ QScrollArea* scrolling_panel(QWidget* content) {
   return scroll;
 }
 
+// The input and output panels at the window's size; on a screen narrower than
+// both (800 px) the body scrolls sideways, the commands on the left in view.
+QScrollArea* scrolling_body(QWidget* body) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("body_scroll");
+  scroll->setWidget(body);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  return scroll;
+}
+
 // U+2139 has a plain glyph in the UI font, which would win over the emoji
 // presentation its variation selector asks for: take it from the emoji font.
 QFont command_font(const QString& text) {
@@ -74,7 +88,7 @@ QFont command_font(const QString& text) {
 QString frame_style_sheet(const Palette& p) {
   const auto c = [&](const char* key) { return to_qstring(palette_colour(p, key)); };
   return QString(R"(
-#ModuleWindowRoot, #body { background: %1; }
+#ModuleWindowRoot, #body, #body_scroll { background: %1; }
 #panel_scroll, #panel_content { background: %4; }
 #header { background: %2; }
 #header_title { color: white; background: transparent; }
@@ -120,6 +134,7 @@ ModuleWindow::ModuleWindow(ModelKind kind, QWidget* dashboard) : QWidget(nullptr
 void ModuleWindow::open_with(const ModuleFrameLayout& frame_layout) {
   setWindowTitle(frame_layout.window_title);
   build_ui(frame_layout);
+  setMinimumSize(least_window_size);
   fill_default_values();
   show_info();
   // The page has the focus at first, not the class drop-down a passing wheel
@@ -150,7 +165,7 @@ void ModuleWindow::build_ui(const ModuleFrameLayout& frame_layout) {
   body_layout->setSpacing(8);
   body_layout->addWidget(build_input_panel(frame_layout));
   body_layout->addWidget(build_output_panel(frame_layout), 1);
-  outer->addWidget(body, 1);
+  outer->addWidget(scrolling_body(body), 1);
 }
 
 QWidget* ModuleWindow::build_header(const ModuleFrameLayout& frame_layout) {
@@ -223,6 +238,7 @@ QWidget* ModuleWindow::build_field(const FieldRow& field) {
     combo->setFixedWidth(selection_chars * char_width + 28);
     QObject::connect(combo, &QComboBox::activated, this, [this] { inputs_changed(typed_change_reason); });
     wheel_only_with_focus(combo);
+    show_every_row(combo);
     selections_[field.key] = combo;
     return combo;
   }
@@ -386,11 +402,11 @@ void ModuleWindow::print_page(const Page& page) {
   if (output_) output_->add_page(page);
 }
 
-void ModuleWindow::show_drawing(drawing::Sketch sketch, const Page& lines) {
+void ModuleWindow::show_drawing(GraphicsPage page) {
   if (!output_) return;
   clear_output();
-  output_->add_drawing(std::move(sketch));
-  print_page(lines);
+  output_->add_drawing(std::move(page.sketch), std::move(page.narrow));
+  print_page(page.lines);
   output_->scroll_to_top();
 }
 
@@ -446,8 +462,7 @@ void ModuleWindow::calculate() {
 void ModuleWindow::show_graphics() {
   run_reporting_errors([this] {
     // Built before the page is replaced, so a failure keeps it.
-    GraphicsPage page = graphics_page();
-    show_drawing(std::move(page.sketch), page.lines);
+    show_drawing(graphics_page());
     shown_ = Shown::Results;
   });
 }

@@ -67,7 +67,7 @@ class ModuleWindow : public QWidget, public WindowOwner {
   OutputArea* output_area() const { return output_; }
   void print_page(const Page& page);
   // A graphics page: the drawing, then its result lines; the view moves to the top.
-  void show_drawing(drawing::Sketch sketch, const Page& lines);
+  void show_drawing(GraphicsPage page);
   void clear_output();
   const std::vector<OutputItem>& output_items() const;
 

@@ -12,6 +12,47 @@
 #include "orvanta/shell/styled_widgets.h"
 
 namespace orvanta {
+namespace {
+
+// A drawing at its own size, so its labels keep their fonts whatever the
+// window's width: the wide layout where it fits, else the narrow one, which
+// scrolls sideways where even that is wider than the area. The strip is as
+// high as the drawing and, when it shows, the scroll bar.
+class DrawingStrip final : public QScrollArea {
+ public:
+  DrawingStrip(drawing::Sketch wide, drawing::Sketch narrow) : wide_(std::move(wide)), narrow_(std::move(narrow)) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    view_ = new drawing::SketchView(wide_, drawing::SketchView::Fit::Fixed);
+    setWidget(view_);
+    setWidgetResizable(false);
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    fit();
+  }
+
+ private:
+  void fit() {
+    const bool wide_fits = width() >= wide_.width || narrow_.shapes.empty();
+    const drawing::Sketch& shown = wide_fits ? wide_ : narrow_;
+    if (view_->sketch().width != shown.width || view_->sketch().height != shown.height) view_->set_sketch(shown);
+    const bool scrolls = width() < view_->width();
+    setFixedHeight(view_->height() + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0));
+  }
+
+  drawing::Sketch wide_;
+  drawing::Sketch narrow_;
+  drawing::SketchView* view_ = nullptr;
+};
+
+}  // namespace
 
 OutputArea::OutputArea(OutputColours colours, QWidget* parent) : QScrollArea(parent), colours_(std::move(colours)) {
   setObjectName("output_area");
@@ -69,10 +110,12 @@ void OutputArea::add_page(const Page& page) {
   }
 }
 
-void OutputArea::add_drawing(drawing::Sketch sketch) {
-  auto* view = new drawing::SketchView(std::move(sketch), drawing::SketchView::Fit::ScaleDown);
-  view->setFocusPolicy(Qt::NoFocus);
-  append(make_drawing_item(), view);
+void OutputArea::add_drawing(drawing::Sketch wide, drawing::Sketch narrow) {
+  auto* strip = new DrawingStrip(std::move(wide), std::move(narrow));
+  // Beside a drawing narrower than the area: the page's own colour (a style
+  // sheet, as the window's own style sheet sets the look of its scroll areas).
+  strip->viewport()->setStyleSheet(QStringLiteral("background: %1;").arg(to_qstring(colours_.output)));
+  append(make_drawing_item(), strip);
 }
 
 void OutputArea::clear_output() {

@@ -24,9 +24,10 @@ class OutputArea : public QScrollArea {
                 int size = 10);
   void add_table_row(const std::string& c1, const std::string& c2, const std::string& c3, bool bold = false);
   void add_page(const Page& page);
-  // A drawing item: the sketch at its own size, scaled down to the area's
-  // width where that is narrower.
-  void add_drawing(drawing::Sketch sketch);
+  // A drawing item: the wide sketch at its own size, or where the area is
+  // narrower the narrow one, scrolling sideways if need be. It is never scaled
+  // down, so its labels stay readable.
+  void add_drawing(drawing::Sketch wide, drawing::Sketch narrow = {});
   // Removes every item, drawings included; the view is not moved.
   void clear_output();
   void scroll_to_top();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "common/ui/read_only_text.h"
@@ -15,8 +16,10 @@
 #include "orvanta/materials/material_text.h"
 #include "orvanta/materials/sigma_epsilon_diagram.h"
 #include "orvanta/presentation/palette.h"
+#include "orvanta/shell/drop_down_rows.h"
 #include "orvanta/shell/managed_toplevel.h"
 #include "orvanta/shell/qt_text.h"
+#include "orvanta/shell/scroll_bar_style.h"
 #include "orvanta/shell/styled_widgets.h"
 #include "orvanta/shell/wheel_with_focus.h"
 
@@ -39,10 +42,11 @@ QComboBox* make_list(QWidget* parent) {
   }
   list->setPalette(palette);
   wheel_only_with_focus(list);
-  // A style sheet of its own, if empty: a drop-down that only has a palette of
-  // its own, under the style-sheeted cards of this window, left about 2.5 kB
-  // in Qt's style caches each time the window was opened (window soak).
-  list->setStyleSheet("QComboBox { }");
+  // A style sheet of its own (here the one of show_every_row): a drop-down
+  // that only has a palette of its own, under the style-sheeted cards of this
+  // window, left about 2.5 kB in Qt's style caches each time the window was
+  // opened (window soak).
+  show_every_row(list);
   return list;
 }
 
@@ -67,12 +71,21 @@ void MaterialDatabaseGUI::build_ui() {
                                          .title_top = 18,
                                          .subtitle_bottom = 16},
                                         root_));
-  auto* body = new QHBoxLayout;
+  // The cards at the window's size; on a small screen (800 x 600) they scroll.
+  auto* scroll = new QScrollArea(root_);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  styled::fill_background(content, styled::colour(colors_, "bg"));
+  auto* body = new QHBoxLayout(content);
   body->setContentsMargins(24, 18, 24, 18);
   body->setSpacing(16);
-  body->addWidget(make_selection_card(root_));
-  body->addWidget(make_diagram_card(root_), 1);
-  layout->addLayout(body, 1);
+  body->addWidget(make_selection_card(content));
+  body->addWidget(make_diagram_card(content), 1);
+  scroll->setWidget(content);
+  styled::fill_background(scroll->viewport(), styled::colour(colors_, "bg"));
+  scroll->setStyleSheet(dark_scroll_bar_style(colors_));
+  layout->addWidget(scroll, 1);
 }
 
 QPushButton* MaterialDatabaseGUI::make_button(const QString& text, QWidget* parent) const {
@@ -131,6 +144,7 @@ QWidget* MaterialDatabaseGUI::make_diagram_card(QWidget* parent) {
   auto* canvas_layout = new QVBoxLayout(canvas_frame);
   canvas_layout->setContentsMargins(1, 1, 1, 1);
   diagram_ = new drawing::SketchView(drawing::Sketch{}, drawing::SketchView::Fit::StretchWidth, canvas_frame);
+  diagram_->setMinimumWidth(static_cast<int>(kSigmaEpsilonMinWidth));  // never laid out wider than shown
   diagram_->installEventFilter(this);
   canvas_layout->addWidget(diagram_);
   layout->addWidget(canvas_frame);

@@ -10,11 +10,12 @@
 
 namespace orvanta {
 
-inline constexpr double kSigmaEpsilonMinWidth = 720.0;
+// The narrowest canvas on which every text stands clear of the others.
+inline constexpr double kSigmaEpsilonMinWidth = 480.0;
 inline constexpr double kSigmaEpsilonHeight = 260.0;
 
-// The diagram for a canvas `canvas_width` px wide (laid out for at least 720
-// px). Without properties it asks for a material; without a positive modulus
+// The diagram for a canvas `canvas_width` px wide (laid out for at least
+// kSigmaEpsilonMinWidth). Without properties it asks for a material; without a positive modulus
 // and strength (the laminae) it says there is not enough data. An empty name
 // is written "Materijal" in the footer.
 drawing::Sketch sigma_epsilon_sketch(const std::string& name, const MaterialProperties* properties, double canvas_width,

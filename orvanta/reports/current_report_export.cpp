@@ -26,7 +26,8 @@ std::string shown_text(const ModuleWindow& window, QWidget* parent, const char* 
 ExportOutcome export_current_report_txt(ModuleWindow& window, QWidget* parent) {
   const std::string text = shown_text(window, parent, "Ako je prikazana samo grafika, prvo pokreni proračun ili INFO.");
   if (text.empty()) return ExportOutcome::NothingToSave;
-  const QString path = ui::ask_save_path(parent, {"Sačuvaj trenutni prikaz kao TXT", {}, "Text file (*.txt)", "txt"});
+  const QString path =
+      ui::ask_save_path(parent, {"Sačuvaj trenutni prikaz kao TXT", {}, "Tekstualni fajl (*.txt)", "txt"});
   if (path.isEmpty()) return ExportOutcome::Cancelled;
   if (const auto failure = write_current_view_txt(path, text, report_environment().clock())) {
     ui::show_error(parent, "Greška", "Nije moguće sačuvati TXT report:\n" + *failure);
@@ -39,13 +40,14 @@ ExportOutcome export_current_report_txt(ModuleWindow& window, QWidget* parent) {
 ExportOutcome export_current_report_pdf(ModuleWindow& window, QWidget* parent) {
   const std::string text = shown_text(window, parent, "Prvo pokreni Izračunaj ili INFO.");
   if (text.empty()) return ExportOutcome::NothingToSave;
-  const QString path = ui::ask_save_path(parent, {"Sačuvaj trenutni prikaz kao PDF", {}, "PDF file (*.pdf)", "pdf"});
+  const QString path = ui::ask_save_path(parent, {"Sačuvaj trenutni prikaz kao PDF", {}, "PDF fajl (*.pdf)", "pdf"});
   if (path.isEmpty()) return ExportOutcome::Cancelled;
   const ReportEnvironment& environment = report_environment();
   CurrentView view;
   view.kind = window.model_kind();
   view.compute = [&window] { return compute_section(window.model_kind(), window.read_inputs()); };
   view.report_text = text;
+  view.shown = window.output_items();
   view.timestamp = report_timestamp(environment.clock());
   if (const auto failure = write_current_view_pdf(path, std::move(view), environment.current_view_fonts)) {
     ui::show_error(parent, box_title, "Nije moguće napraviti PDF report:\n" + *failure);

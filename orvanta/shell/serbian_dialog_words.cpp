@@ -17,6 +17,8 @@ ui::DialogWords serbian_dialog_words() {
   words.replace_question = QStringLiteral("Fajl %1 već postoji.\nDa li želiš da ga zameniš?");
   words.save_figure = QStringLiteral("Sačuvaj grafik");
   words.png_filter = QStringLiteral("PNG slika (*.png)");
+  words.figure_saved_title = QStringLiteral("Snimanje grafa");
+  words.figure_saved = QStringLiteral("Graf je uspešno sačuvan:\n%1");
   words.save_failed = QStringLiteral("Greška pri snimanju");
   words.file_language = files::Language::Serbian;
   return words;

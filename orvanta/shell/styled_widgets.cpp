@@ -78,8 +78,12 @@ QFrame* header_band(const Palette& palette, const HeaderBand& band, QWidget* par
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(band.left, band.title_top, band.left, band.subtitle_bottom);
   layout->setSpacing(4);
-  layout->addWidget(label(band.title, "white", 20, true, frame));
-  layout->addWidget(label(band.subtitle, colour(palette, "subtext"), band.subtitle_size, false, frame));
+  // On a narrow screen the texts take a second line rather than widen the window.
+  for (QLabel* text : {label(band.title, "white", 20, true, frame),
+                       label(band.subtitle, colour(palette, "subtext"), band.subtitle_size, false, frame)}) {
+    text->setWordWrap(true);
+    layout->addWidget(text);
+  }
   return frame;
 }
 

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "orvanta/presentation/palette.h"
@@ -35,6 +37,20 @@ void append(QFrame* section, QWidget* item, int above, int below) {
   layout->addSpacing(above);
   layout->addWidget(item);
   layout->addSpacing(below);
+}
+
+// The contents column at its natural height; on a short screen (600 px) it
+// scrolls rather than make the window taller than the screen.
+QScrollArea* scrolling_contents(QWidget* card, const Palette& palette) {
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(card);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setStyleSheet(dark_scroll_bar_style(palette));
+  styled::fill_background(scroll->viewport(), styled::colour(palette, "bg"));
+  scroll->setFixedWidth(contents_card_width + scroll->verticalScrollBar()->sizeHint().width());
+  return scroll;
 }
 
 QLabel* wrapped_label(const QString& text, const QFont& font, const QString& colour, int wrap, QWidget* parent) {
@@ -69,7 +85,7 @@ void ProgramInfoGUI::build_ui() {
   auto* body = new QHBoxLayout;
   body->setContentsMargins(26, 22, 26, 22);
   body->setSpacing(14);
-  body->addWidget(make_contents_card(root_));
+  body->addWidget(scrolling_contents(make_contents_card(root_), colors_));
   body->addWidget(make_text_view(root_), 1);
   layout->addLayout(body, 1);
 }

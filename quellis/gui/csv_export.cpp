@@ -1,7 +1,5 @@
 #include "quellis/gui/csv_export.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QObject>
 
 #include "common/files/file_writer.h"
@@ -17,8 +15,7 @@ void export_csv_file(QWidget* parent, const QString& suggested_name, const std::
     ui::show_error(parent, QObject::tr("Export error"), failed->text());
     return;
   }
-  ui::show_info(parent, QObject::tr("Export"),
-                QStringLiteral("Saved to:\n") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+  ui::show_saved(parent, QObject::tr("Export"), QObject::tr("Saved to:\n%1"), path);
 }
 
 }  // namespace quellis

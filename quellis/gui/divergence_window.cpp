@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -11,6 +11,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/read_only_text.h"
 #include "quellis/gui/plot_window.h"
+#include "quellis/gui/window_buttons.h"
 #include "quellis/solver/basis.h"
 #include "quellis/solver/errors.h"
 #include "quellis/solver/tip_twist_curve.h"
@@ -36,27 +37,21 @@ DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, doub
   report_->setReadOnly(true);
   ui::select_without_drag(report_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(3);
-  const auto add_button = [&](const QString& text, auto handler) {
-    auto* button = new QPushButton(text, this);
-    button->setAutoDefault(true);  // Return presses the focused button
-    connect(button, &QPushButton::clicked, this, handler);
-    buttons->addWidget(button);
-    return button;
-  };
-  plot_buttons_ = {add_button(tr("Theta_tip(V)"), &DivergenceWindow::show_theta_curve),
-                   add_button(tr("Convergence"), &DivergenceWindow::show_convergence),
-                   add_button(tr("GJ(y)"), &DivergenceWindow::show_torsion),
-                   add_button(tr("Critical mode"), &DivergenceWindow::show_mode)};
-  add_button(tr("Close"), &QWidget::close);
-  buttons->addStretch();
+  QDialogButtonBox* buttons = window_buttons(this,
+                                             {{tr("Theta_tip(V)"), [this] { show_theta_curve(); }},
+                                              {tr("Convergence"), [this] { show_convergence(); }},
+                                              {tr("GJ(y)"), [this] { show_torsion(); }},
+                                              {tr("Critical mode"), [this] { show_mode(); }}},
+                                             false);
+  for (const char* text : {"Theta_tip(V)", "Convergence", "GJ(y)", "Critical mode"}) {
+    plot_buttons_.push_back(box_button(buttons, tr(text)));
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 7, 7, 7);
   layout->setSpacing(6);
   layout->addWidget(report_, 1);
-  layout->addLayout(buttons);
+  layout->addWidget(buttons);
 
   analysis_ = analyse_divergence(parameters_);
   for (const std::string& line : analysis_.report_lines) write(QString::fromStdString(line));
@@ -94,6 +89,7 @@ PlotWindow* DivergenceWindow::show_theta_curve() {
   content.y_label = QStringLiteral("theta_tip [deg]");
   content.colour = QColor("crimson");
   content.pole_speeds = std::move(curve.poles);
+  content.file_stem = QStringLiteral("tip_twist");
   return open_plot(std::move(content));
 }
 
@@ -113,6 +109,7 @@ PlotWindow* DivergenceWindow::show_convergence() {
   content.y_label = QStringLiteral("V_D [m/s]");
   content.colour = QColor("royalblue");
   content.draw_points = true;
+  content.file_stem = QStringLiteral("convergence");
   return open_plot(std::move(content));
 }
 
@@ -123,6 +120,7 @@ PlotWindow* DivergenceWindow::show_torsion() {
   content.title = QStringLiteral("Spanwise torsional rigidity GJ(y)");
   content.x_label = QStringLiteral("y [m]");
   content.y_label = QStringLiteral("GJ [N m^2]");
+  content.file_stem = QStringLiteral("GJ");
   return open_plot(std::move(content));
 }
 
@@ -138,6 +136,7 @@ PlotWindow* DivergenceWindow::show_mode() {
   content.x_label = QStringLiteral("y [m]");
   content.y_label = QStringLiteral("theta_D(y) / theta_D(L) [-]");
   content.colour = QColor("darkgreen");
+  content.file_stem = QStringLiteral("critical_mode");
   return open_plot(std::move(content));
 }
 

@@ -1,5 +1,7 @@
 #include "quellis/gui/galerkin_app.h"
 
+#include <algorithm>
+
 #include <qcustomplot.h>
 #include <QApplication>
 #include <QFileInfo>
@@ -17,9 +19,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/plot/colour_contrast.h"
 #include "common/plot/colour_map.h"
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
+#include "common/plot/tick_spacing.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/read_only_text.h"
 #include "common/ui/remembered_geometry.h"
@@ -87,6 +91,20 @@ class InputRows : public QScrollArea {
   }
 };
 
+// Thirteen characters, or more where a default text is longer: every default
+// shows whole, as 4.7746482927568605 of the lift gradient.
+int entry_width_for_defaults(const QWidget* rows) {
+  QLineEdit probe;
+  probe.setFont(rows->font());
+  const QFontMetrics metrics(probe.font());
+  int widest = characters_wide(&probe, 13);
+  for (const ParameterField& field : parameter_fields()) {
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(field.default_text)));
+  }
+  // The line edit's frame and its text margins.
+  return widest + characters_wide(&probe, 1) + 8;
+}
+
 void fill_background(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, colour);
@@ -145,6 +163,7 @@ QWidget* GalerkinApp::build_left_panel() {
   grid->addWidget(build_logo_row(), 1, 0, 1, 2, Qt::AlignHCenter);
 
   int row = 2;
+  const int entry_width = entry_width_for_defaults(rows);
   for (const ParameterField& field : parameter_fields()) {
     auto* label = new QLabel(QString::fromStdString(field.label), rows);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -152,7 +171,7 @@ QWidget* GalerkinApp::build_left_panel() {
     auto* entry = new QLineEdit(QString::fromStdString(field.default_text), rows);
     entry->setObjectName(QString::fromStdString(field.key));
     entry->setCursorPosition(0);
-    entry->setFixedWidth(characters_wide(entry, 13) + 8);
+    entry->setFixedWidth(entry_width);
     entry->setContentsMargins(4, 3, 4, 3);
     connect(entry, &QLineEdit::returnPressed, this, &GalerkinApp::calculate);
     entries_[field.key] = entry;
@@ -243,10 +262,16 @@ QWidget* GalerkinApp::build_right_panel() {
   busy_ = new QLabel(QStringLiteral("CALCULATING..."), views_);
   busy_->setFont(arial(24, true));
   busy_->setAlignment(Qt::AlignCenter);
+  // Its large text sets no width: on a narrow screen the inputs have the room.
+  busy_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   fill_background(busy_, panel_colour);
 
   figure_ = new QCustomPlot(views_);
+  // The cells' titles and ticks fit whatever room the figure has; its last
+  // layout sets no minimum for the window (which must fit an 800 px screen).
+  figure_->setMinimumSize(1, 1);
   connect(figure_, &QCustomPlot::afterLayout, this, &GalerkinApp::fit_cell_titles);
+  plot::keep_tick_labels_apart(figure_);
   figure_->resize(plot::inches_to_pixels(10.0), plot::inches_to_pixels(7.0));
   figure_->setCursor(Qt::PointingHandCursor);
   plot::style_figure(figure_, panel_colour);
@@ -360,7 +385,9 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
   const int n = static_cast<int>(cells.size());
   const GridShape shape = grid_shape(n);
   const std::vector<QCPAxisRect*> boxes = plot::create_subplots(figure_, shape.rows, shape.cols);
-  const std::vector<QColor> colours = plot::sample_colour_map_evenly(QStringLiteral("RdYlGn_r"), n);
+  std::vector<QColor> colours = plot::sample_colour_map_evenly(QStringLiteral("RdYlGn_r"), n);
+  // The pale middle of the map, darkened until it stands out from the panel.
+  for (QColor& colour : colours) colour = plot::readable_on(colour, panel_colour);
   cells_.clear();
   for (std::size_t k = 0; k < boxes.size(); ++k) {
     QCPAxisRect* axes = boxes[k];
@@ -375,7 +402,7 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
     plot::add_line(axes, cell.stations, cell.twist, style);
     QCPTextElement* title = plot::set_axes_title(axes, QString::fromStdString(cell_title(cell)), cell_title_pt);
     if (cell.singular) plot::add_centered_text(axes, QString::fromUtf8(singular_note), cell_title_pt);
-    plot::set_axis_labels(axes, QStringLiteral("y [m]"), QStringLiteral("θ [°]"));
+    plot::set_axis_labels(axes, QStringLiteral("y [m]"), QString::fromUtf8(twist_axis_label));
     plot::show_grid(axes, plot_lines::grid_opacity);
     plot::autoscale(axes);
     cells_.push_back({axes, title, std::move(cell), colours[k]});
@@ -447,7 +474,7 @@ void GalerkinApp::on_graph_click(QMouseEvent* event) {
     content.y = plotted.cell.twist;
     content.title = QString::fromStdString(enlarged_title(plotted.cell));
     content.x_label = QStringLiteral("y [m]");
-    content.y_label = QStringLiteral("theta [deg]");
+    content.y_label = QString::fromUtf8(twist_axis_label);
     content.colour = plotted.colour;
     content.data_speed = plotted.cell.speed;
     (new PlotWindow(this, std::move(content)))->show();

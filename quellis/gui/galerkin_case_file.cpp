@@ -33,6 +33,7 @@ const ui::CaseFileWords& case_file_words() {
     w.choose_file = QStringLiteral("Choose File…");
     w.error_title = QStringLiteral("Case file error");
     w.save_failed = QStringLiteral("The inputs were not saved: %1");
+    w.saved = QStringLiteral("Saved to:\n%1");
     w.open_failed = QStringLiteral("The inputs could not be opened from '%1':\n%2");
     w.language = files::Language::English;
     return w;

@@ -1,16 +1,17 @@
 #include "quellis/gui/help_window.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/ui/read_only_text.h"
 #include "quellis/gui/help_text.h"
+#include "quellis/gui/window_buttons.h"
 
 namespace quellis {
 
 HelpWindow::HelpWindow(QWidget* owner) : OwnedWindow(owner) {
+  remember_geometry_as(QStringLiteral("help"));
   setWindowTitle(QStringLiteral("Help – Quellis"));
   resize(760, 620);
 
@@ -21,15 +22,13 @@ HelpWindow::HelpWindow(QWidget* owner) : OwnedWindow(owner) {
   text_->setReadOnly(true);
   ui::select_without_drag(text_);
 
-  auto* close_button = new QPushButton(tr("Close"), this);
-  close_button->setAutoDefault(true);  // Return presses it
-  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  QDialogButtonBox* buttons = window_buttons(this, {});
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 6);
   layout->setSpacing(6);
   layout->addWidget(text_, 1);
-  layout->addWidget(close_button, 0, Qt::AlignHCenter);
+  layout->addWidget(buttons);
 }
 
 QString HelpWindow::text() const { return text_->toPlainText(); }

@@ -1,7 +1,7 @@
 #include "quellis/gui/plot_window.h"
 
 #include <qcustomplot.h>
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -10,6 +10,7 @@
 #include "common/plot/subplots.h"
 #include "quellis/gui/data_popup.h"
 #include "quellis/gui/plot_lines.h"
+#include "quellis/gui/window_buttons.h"
 
 namespace quellis {
 namespace {
@@ -29,20 +30,8 @@ PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : OwnedWindow(owner)
   plot_->resize(plot::inches_to_pixels(7.0), plot::inches_to_pixels(4.5));
   draw();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(5);
-  buttons->addStretch();
-  if (content_.data_speed) {
-    data_button_ = new QPushButton(tr("Data / CSV"), this);
-    data_button_->setAutoDefault(true);  // Return presses the focused button
-    connect(data_button_, &QPushButton::clicked, this, &PlotWindow::open_data_table);
-    buttons->addWidget(data_button_);
-  }
-  auto* close_button = new QPushButton(tr("Close"), this);
-  close_button->setAutoDefault(true);
-  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
-  buttons->addWidget(close_button);
-  buttons->addStretch();
+  buttons_ = window_buttons(this, {{tr("Data / CSV"), [this] { open_data_table(); }}});
+  data_button_ = box_button(buttons_, tr("Data / CSV"));
 
   toolbar_ = new plot::NavigationToolbar(plot_, this);
   toolbar_->set_suggested_file_name(content_.title.isEmpty() ? QStringLiteral("image.png") : content_.title + ".png");
@@ -52,7 +41,7 @@ PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : OwnedWindow(owner)
   layout->setSpacing(0);
   layout->addWidget(plot_, 1);
   layout->addSpacing(5);
-  layout->addLayout(buttons);
+  layout->addWidget(buttons_);
   layout->addSpacing(5);
   layout->addWidget(toolbar_);
 }
@@ -75,8 +64,8 @@ void PlotWindow::draw() {
 }
 
 void PlotWindow::open_data_table() {
-  if (!content_.data_speed) return;
-  auto* table = new DataPopup(this, content_.x, content_.y, *content_.data_speed, content_.x_label, content_.y_label);
+  auto* table = new DataPopup(this, PlottedData{content_.x, content_.y, content_.x_label, content_.y_label,
+                                                content_.data_speed, content_.title, content_.file_stem});
   table->show();
 }
 

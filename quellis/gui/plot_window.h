@@ -1,6 +1,6 @@
 #pragma once
-// One enlarged line plot with its navigation toolbar; twist plots of the main
-// window also offer their numbers as a data table.
+// One enlarged line plot with its navigation toolbar and its plotted numbers
+// as a data table with CSV export.
 #include <optional>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "quellis/gui/owned_window.h"
 
 class QCustomPlot;
+class QDialogButtonBox;
 class QPushButton;
 
 namespace plot {
@@ -26,7 +27,8 @@ struct PlotContent {
   QString x_label;
   QString y_label;
   QColor colour = QColor("royalblue");
-  std::optional<double> data_speed;  // set: the window offers "Data / CSV"
+  std::optional<double> data_speed;  // a twist plot's speed, for its data table and CSV
+  QString file_stem;                 // the CSV's name, "Quellis_{file_stem}.csv", without a speed
   bool draw_points = false;
   std::vector<double> pole_speeds;  // dashed vertical lines
 };
@@ -40,6 +42,7 @@ class PlotWindow : public OwnedWindow {
   QCustomPlot* plot() const { return plot_; }
   plot::NavigationToolbar* toolbar() const { return toolbar_; }
   QPushButton* data_button() const { return data_button_; }
+  QDialogButtonBox* buttons() const { return buttons_; }
   const PlotContent& content() const { return content_; }
 
   // Opens the data table of the plotted points.
@@ -52,6 +55,7 @@ class PlotWindow : public OwnedWindow {
   QCustomPlot* plot_ = nullptr;
   plot::NavigationToolbar* toolbar_ = nullptr;
   QPushButton* data_button_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
 };
 
 }  // namespace quellis

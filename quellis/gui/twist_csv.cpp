@@ -8,16 +8,31 @@
 
 namespace quellis {
 
-std::string twist_csv_text(double speed, const std::vector<double>& x, const std::vector<double>& y,
-                           const std::string& x_label, const std::string& y_label) {
-  std::string out(csv_byte_order_mark);
-  out += csv::csv_record({"Speed [m/s]", numtext::plain(speed)});
-  out += csv::csv_record({x_label, y_label});
+namespace {
+
+std::string points(const std::vector<double>& x, const std::vector<double>& y, const std::string& x_label,
+                   const std::string& y_label) {
+  std::string out = csv::csv_record({x_label, y_label});
   const std::size_t n = std::min(x.size(), y.size());
   for (std::size_t i = 0; i < n; ++i) out += csv::csv_record({numtext::general(x[i], 9), numtext::general(y[i], 12)});
   return out;
 }
 
+}  // namespace
+
+std::string plot_csv_text(const std::vector<double>& x, const std::vector<double>& y, const std::string& x_label,
+                          const std::string& y_label) {
+  return std::string(csv_byte_order_mark) + points(x, y, x_label, y_label);
+}
+
+std::string twist_csv_text(double speed, const std::vector<double>& x, const std::vector<double>& y,
+                           const std::string& x_label, const std::string& y_label) {
+  return std::string(csv_byte_order_mark) + csv::csv_record({"Speed [m/s]", numtext::plain(speed)}) +
+         points(x, y, x_label, y_label);
+}
+
 std::string csv_file_name(double speed) { return "Quellis_V_" + numtext::fixed(speed, 2) + "_ms.csv"; }
+
+std::string csv_file_name(const std::string& stem) { return "Quellis_" + stem + ".csv"; }
 
 }  // namespace quellis

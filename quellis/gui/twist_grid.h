@@ -30,6 +30,9 @@ struct TwistCell {
   std::string regime;
 };
 
+// The twist axis of the small and the enlarged plots, and the CSV's column.
+inline const char* twist_axis_label = "theta [deg]";
+
 std::string regime_text(bool singular, double V_D, double speed);
 
 // One cell per plotted speed; a speed at which the system is (nearly) singular

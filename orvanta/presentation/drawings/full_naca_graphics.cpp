@@ -5,6 +5,7 @@
 #include "orvanta/presentation/drawings/naca_sketch_parts.h"
 #include "orvanta/presentation/drawings/sketch_parts.h"
 #include "orvanta/presentation/drawings/speed_summary.h"
+#include "orvanta/presentation/drawings/stacked_sketch.h"
 #include "orvanta/presentation/palette.h"
 
 // \u0100 is Ā, one precomposed letter: a combining macron after A stands
@@ -30,7 +31,8 @@ void add_dimensions(Sketch& sketch, const FullNacaResults& r, const NacaSectionM
 }  // namespace
 
 NacaSectionMapping full_naca_section_mapping(const FullNacaResults& r) {
-  return naca_section_mapping(closed_contour(r.geom.upper, r.geom.lower), 335, 185, 777, 250);
+  // 305 px from x 770: the height dimension's text stays inside the frame.
+  return naca_section_mapping(closed_contour(r.geom.upper, r.geom.lower), 305, 185, 770, 250);
 }
 
 drawing::Sketch full_naca_sketch(const FullNacaResults& r) {
@@ -39,7 +41,8 @@ drawing::Sketch full_naca_sketch(const FullNacaResults& r) {
   Sketch sketch{1180, 760, colours::output, {}};
   add_text(sketch, {590, 30}, "Grafički prikaz - NACA " + code + " aeroprofil i trapezno krilo", "white",
            ui_font(14, true));
-  const Planform planform = add_planform(sketch, {90, 95}, 620, 450, r);
+  const Planform planform =
+      add_planform(sketch, {90, 95}, planform_width_before(90, planform_right, naca_planform_labels_room), 450, r);
   add_char_section(sketch, planform, r, naca_char_section_style);
 
   add_naca_section_frame(sketch, {735, 85}, {1155, 415}, {945, 105},
@@ -54,8 +57,9 @@ drawing::Sketch full_naca_sketch(const FullNacaResults& r) {
   add_dimensions(sketch, r, m);
 
   const NacaCentres centres = add_naca_centres(sketch, m, r.inputs.number("e_rel"), r.el, 105);
-  add_text(sketch, {centres.x_ac, m.chord_y + 20}, "x_AC=0.25c", colours::light_red, ui_font(7, true));
-  add_text(sketch, {centres.x_sc, m.chord_y + 38}, "x_SC=x_AC+e * c", colours::teal, ui_font(7, true));
+  // Below the lower surface of a thick profile and above the chord's dimension.
+  add_centre_note(sketch, centres.x_ac, m.chord_y + 28, "x_AC=0.25c", colours::light_red);
+  add_centre_note(sketch, centres.x_sc, m.chord_y + 43, "x_SC=x_AC+e * c", colours::teal);
 
   add_text(sketch, {945, 393},
            "Skala preseka: " + fixed(m.scale / r.l_char, 1) + " px/m  |  h/l = " + fixed(r.h_rel, 5), colours::muted,
@@ -67,7 +71,9 @@ drawing::Sketch full_naca_sketch(const FullNacaResults& r) {
 }
 
 GraphicsPage full_naca_graphics_page(const FullNacaResults& r) {
-  return {full_naca_sketch(r), corrected_speed_summary(r)};
+  drawing::Sketch sketch = full_naca_sketch(r);
+  drawing::Sketch narrow = stacked_sketch(sketch, 735);
+  return {std::move(sketch), corrected_speed_summary(r), std::move(narrow)};
 }
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 #pragma once
-// A module's graphics page: the drawing and the result lines printed under it.
+// A module's graphics page: the drawing, the same drawing stacked for a
+// narrower window, and the result lines printed under it.
 #include "orvanta/drawing/sketch.h"
 #include "orvanta/presentation/pages/page.h"
 
@@ -8,6 +9,7 @@ namespace orvanta {
 struct GraphicsPage {
   drawing::Sketch sketch;
   Page lines;
+  drawing::Sketch narrow;  // see stacked_sketch
 };
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 #include "orvanta/presentation/drawings/naca_sketch_parts.h"
 #include "orvanta/presentation/drawings/sketch_parts.h"
 #include "orvanta/presentation/drawings/speed_summary.h"
+#include "orvanta/presentation/drawings/stacked_sketch.h"
 #include "orvanta/presentation/palette.h"
 
 // \u0100 is Ā, one precomposed letter: a combining macron after A stands
@@ -62,7 +63,8 @@ drawing::Sketch naca_box_sketch(const NacaBoxResults& r) {
   Sketch sketch{1180, 780, colours::output, {}};
   add_text(sketch, {590, 30}, "Grafički prikaz - Torziona kutija u NACA " + r.inputs.text("naca_code") + " aeroprofilu",
            "white", ui_font(14, true));
-  const Planform planform = add_planform(sketch, {90, 95}, 600, 430, r);
+  const Planform planform =
+      add_planform(sketch, {90, 95}, planform_width_before(90, planform_right, naca_planform_labels_room), 430, r);
   add_char_section(sketch, planform, r, naca_char_section_style);
 
   add_naca_section_frame(sketch, {720, 80}, {1150, 445}, {935, 100}, "Poprečni presek - NACA + Torziona kutija");
@@ -81,7 +83,9 @@ drawing::Sketch naca_box_sketch(const NacaBoxResults& r) {
 }
 
 GraphicsPage naca_box_graphics_page(const NacaBoxResults& r) {
-  return {naca_box_sketch(r), corrected_speed_summary(r)};
+  drawing::Sketch sketch = naca_box_sketch(r);
+  drawing::Sketch narrow = stacked_sketch(sketch, 720);
+  return {std::move(sketch), corrected_speed_summary(r), std::move(narrow)};
 }
 
 }  // namespace orvanta

@@ -10,6 +10,10 @@ namespace orvanta {
 
 inline const sketch_parts::CharSectionStyle naca_char_section_style{colours::light_red, colours::pale_red, 75};
 
+// What a NACA page's planform needs right of its root chord: the
+// characteristic section's label and its distance.
+inline constexpr double naca_planform_labels_room = 75 + 160;
+
 void add_naca_section_frame(drawing::Sketch& sketch, drawing::Point p1, drawing::Point p2, drawing::Point title_at,
                             std::string title);
 

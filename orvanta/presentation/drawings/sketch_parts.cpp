@@ -54,7 +54,7 @@ void add_char_section(Sketch& sketch, const Planform& planform, const CommonResu
   line.dash = {7, 4};
   sketch.add(line);
   drawing::TextShape label;
-  label.at = {x_end + style.text_offset, y};
+  label.at = {style.label_left > 0 ? style.label_left : x_end + style.text_offset, y};
   label.text = "y_char" + style.equals + numtext::fixed(r.y_char, 3) + " m\nl_char" + style.equals +
                numtext::fixed(r.l_char, 3) + " m";
   label.colour = style.text_colour;
@@ -117,18 +117,43 @@ void add_centre_mark(Sketch& sketch, double x, double top, double bottom, double
   add_text(sketch, {x, label_y}, label, colour, ui_font(8, true));
 }
 
-SectionBox centred_section_box(double w, double h, double centre_y) {
-  const double x1 = 790 + (310 - w) / 2;
-  const double y1 = centre_y - h / 2;
+HalfSpanDimension half_span_at(const Planform& planform, const CommonResults& r) {
+  return {planform.origin.x + r.inputs.number("ls") * planform.scale + 115};
+}
+
+namespace {
+
+// The room's left edge and the top of its band below the frame's top.
+constexpr double section_left = 772;
+constexpr double section_band_top = 76;
+
+}  // namespace
+
+double section_scale(double width_m, double height_m) {
+  return std::min(section_width / std::max(width_m, 1e-9), section_height / std::max(height_m, 1e-9));
+}
+
+SectionBox centred_section_box(double w, double h, double frame_top) {
+  const double x1 = section_left + (section_width - w) / 2;
+  const double y1 = frame_top + section_band_top + (section_height - h) / 2;
   return {x1, y1, x1 + w, y1 + h};
 }
 
+// Rows under a rectangular section, down from its lower edge: the lower wall's
+// label (18), the notes of AC and SC, the width dimension and its text, the
+// arm between the centres and its text.
+constexpr double ac_note_drop = 32;
+constexpr double sc_note_drop = 47;
+constexpr double width_dimension_drop = 62;
+constexpr double width_text_drop = 80;
+constexpr double arm_drop = 100;
+
 void add_section_dimensions(Sketch& sketch, const SectionBox& box, std::string width_text, std::string height_text) {
   constexpr const char* colour = colours::mist;
-  add_double_arrow(sketch, {box.x1, box.y2 + 42}, {box.x2, box.y2 + 42}, colour);
-  add_text(sketch, {box.mid_x(), box.y2 + 62}, std::move(width_text), colour, ui_font(9, true));
+  add_double_arrow(sketch, {box.x1, box.y2 + width_dimension_drop}, {box.x2, box.y2 + width_dimension_drop}, colour);
+  add_text(sketch, {box.mid_x(), box.y2 + width_text_drop}, std::move(width_text), colour, ui_font(9, true));
   add_double_arrow(sketch, {box.x2 + 48, box.y1}, {box.x2 + 48, box.y2}, colour);
-  add_text(sketch, {box.x2 + 82, box.mid_y()}, std::move(height_text), colour, ui_font(9, true), 90);
+  add_text(sketch, {box.x2 + 64, box.mid_y()}, std::move(height_text), colour, ui_font(9, true), 90);
 }
 
 void add_section_centres(Sketch& sketch, const SectionBox& box, double e_rel, double el) {
@@ -137,12 +162,22 @@ void add_section_centres(Sketch& sketch, const SectionBox& box, double e_rel, do
   const double cy = box.mid_y();
   add_centre_mark(sketch, x_sc, box.y1 - 10, box.y2 + 10, cy, box.y1 - 22, "SC", "#0f766e");
   add_centre_mark(sketch, x_ac, box.y1 - 10, box.y2 + 10, cy, box.y1 - 22, "AC", "#dc2626");
-  const double arm_y = box.y2 + 86;
+  const double arm_y = box.y2 + arm_drop;
   add_double_arrow(sketch, {x_sc, arm_y}, {x_ac, arm_y}, colours::light_red);
   add_text(sketch, {(x_sc + x_ac) / 2, arm_y + 14}, "e * l = " + numtext::fixed(el, 4) + " m", colours::light_red,
            ui_font(8, true));
-  add_text(sketch, {x_ac, cy + 20}, "x_AC=0.25 * l", colours::light_red, ui_font(7, true));
-  add_text(sketch, {x_sc, cy + 38}, "x_SC=x_AC+e * l", colours::teal, ui_font(7, true));
+  add_centre_note(sketch, x_ac, box.y2 + ac_note_drop, "x_AC=0.25 * l", colours::light_red);
+  add_centre_note(sketch, x_sc, box.y2 + sc_note_drop, "x_SC=x_AC+e * l", colours::teal);
+}
+
+void add_centre_note(Sketch& sketch, double x, double y, std::string text, const std::string& colour) {
+  drawing::TextShape note;
+  note.at = {x - 4, y};
+  note.text = std::move(text);
+  note.colour = colour;
+  note.font = ui_font(8, true);
+  note.anchor = drawing::Anchor::E;
+  sketch.add(note);
 }
 
 std::vector<std::string> stiffness_speed_mass_lines(const CommonResults& r, const std::string& equals) {

@@ -28,7 +28,28 @@ struct CharSectionStyle {
   std::string text_colour;
   double text_offset = 0.0;  // from the line's right end
   std::string equals = "=";  // between a name and its value in the label
+  double label_left = 0.0;   // where set, the label's left end instead
 };
+
+// Room a planform leaves on its right for the labels beside it: its root
+// chord may reach no further than `right` less `room`.
+inline double planform_width_before(double origin_x, double right, double room) { return right - room - origin_x; }
+
+// The planform's part of a page ends here, so it is whole in the stacked layout.
+inline constexpr double planform_right = 630;
+
+// A half-span dimension: its arrow 115 px behind the root's trailing edge and
+// its rotated text some 40 px further; the characteristic section's label
+// goes right of both, so no label lies on the arrow.
+struct HalfSpanDimension {
+  double x = 0.0;
+  double label_left() const { return x + 60; }
+};
+HalfSpanDimension half_span_at(const Planform& planform, const CommonResults& r);
+
+// What a planform with a half-span dimension needs right of its root chord:
+// the arrow's distance, the label's start beyond it and the label itself.
+inline constexpr double half_span_labels_room = 115 + 60 + 160;
 
 // Dashed characteristic chord with its "y_char / l_char" text beside it.
 void add_char_section(Sketch& sketch, const Planform& planform, const CommonResults& r, const CharSectionStyle& style);
@@ -58,14 +79,29 @@ struct SectionBox {
   double mid_y() const { return (y1 + y2) / 2; }
 };
 
-// A w x h pixel box centred in the 310 px wide section column at x 790, around centre_y.
-SectionBox centred_section_box(double w, double h, double centre_y);
+// The room of a rectangular section in its frame (from x 740 to 1150, its top
+// at `frame_top`): a column of section_width px and a band of section_height
+// px, clear of the frame's title, of the wall and centre labels above, the
+// wall labels at the sides, the height dimension at the right and the width
+// and arm dimensions and the scale note below.
+inline constexpr double section_width = 300;
+inline constexpr double section_height = 94;
+
+// Pixels per metre that fit a w x h metre section into that room.
+double section_scale(double width_m, double height_m);
+
+// A w x h pixel box centred in that room.
+SectionBox centred_section_box(double w, double h, double frame_top);
 
 // Width arrow under the box and height arrow right of it, with their texts.
 void add_section_dimensions(Sketch& sketch, const SectionBox& box, std::string width_text, std::string height_text);
 
 // AC at a quarter of the width and SC e_rel behind it, with the e * l arm under the box.
 void add_section_centres(Sketch& sketch, const SectionBox& box, double e_rel, double el);
+
+// A note that ends just left of a centre mark at x, so two marks' notes on
+// rows of their own never meet, nor reach the dimensions right of a section.
+void add_centre_note(Sketch& sketch, double x, double y, std::string text, const std::string& colour);
 
 // "J_char", "Cthetatheta", "V_D,korr" and "m" with their values, for the
 // results list of a drawing; `equals` stands between name and value.

@@ -7,6 +7,7 @@
 #include "common/numtext/numtext.h"
 #include "orvanta/model/input_error.h"
 #include "orvanta/presentation/drawings/sketch_parts.h"
+#include "orvanta/presentation/drawings/stacked_sketch.h"
 #include "orvanta/presentation/palette.h"
 
 namespace orvanta {
@@ -29,8 +30,12 @@ struct PlanformBox {
   double scale = 0.0;
 };
 
+// The leading edge leaves room on its left for the characteristic chord's label.
+constexpr double planform_left = 135;
+
 PlanformBox draw_planform(Sketch& sketch, const TorsionBoxResults& r) {
-  const sketch_parts::Planform planform = sketch_parts::add_planform(sketch, {120, 95}, 720, 500, r);
+  const sketch_parts::Planform planform = sketch_parts::add_planform(
+      sketch, {planform_left, 95}, planform_width_before(planform_left, planform_right, half_span_labels_room), 500, r);
   PlanformBox box;
   box.x0 = planform.origin.x;
   box.y0 = planform.origin.y;
@@ -44,14 +49,23 @@ PlanformBox draw_planform(Sketch& sketch, const TorsionBoxResults& r) {
 }
 
 void draw_char_section(Sketch& sketch, const PlanformBox& p, const TorsionBoxResults& r) {
-  add_char_section(sketch, {{p.x0, p.y0}, p.scale}, r, {"red", "red", 90, " = "});
+  const Planform planform{{p.x0, p.y0}, p.scale};
+  add_char_section(sketch, planform, r, {"red", "red", 90, " = ", half_span_at(planform, r).label_left()});
   const double y_c = p.y0 + r.y_char * p.scale;
   const double x_c = p.x0 + r.l_char * p.scale;
   const double y_dim = y_c - 24;
   add_double_arrow(sketch, {p.x0, y_dim}, {x_c, y_dim}, "red");
   add_line(sketch, {p.x0, y_dim}, {p.x0, y_c}, "red", 1);
   add_line(sketch, {x_c, y_dim}, {x_c, y_c}, "red", 1);
-  add_text(sketch, {(p.x0 + x_c) / 2, y_dim - 15}, "l_char = " + fixed(r.l_char, 3) + " m", "red", ui_font(10, true));
+  // Level with its arrow, left of the leading edge: a chord narrower than the
+  // text would put the text across the planform's edges.
+  drawing::TextShape label;
+  label.at = {p.x0 - 8, y_dim};
+  label.text = "l_char = " + fixed(r.l_char, 3) + " m";
+  label.colour = "red";
+  label.font = ui_font(10, true);
+  label.anchor = drawing::Anchor::E;
+  sketch.add(label);
 }
 
 // A horizontal chord dimension at y_dim with extension lines to y_edge.
@@ -64,7 +78,7 @@ void draw_chord_dimension(Sketch& sketch, double x_from, double x_to, double y_d
 }
 
 void draw_planform_dimensions(Sketch& sketch, const PlanformBox& p, const TorsionBoxResults& r) {
-  const double x_span = p.root_te + 115;
+  const double x_span = half_span_at({{p.x0, p.y0}, p.scale}, r).x;
   add_double_arrow(sketch, {x_span, p.y0}, {x_span, p.tip_y}, kDimColour);
   add_text(sketch, {x_span + 42, (p.y0 + p.tip_y) / 2}, "b/2 = " + fixed(r.half_span, 3) + " m", kDimColour,
            ui_font(10, true), 90);
@@ -74,8 +88,10 @@ void draw_planform_dimensions(Sketch& sketch, const PlanformBox& p, const Torsio
                        "l_n = " + fixed(r.inputs.number("ln"), 3) + " m");
 }
 
+constexpr double section_frame_top = 80;
+
 SectionBox section_box(const TorsionBoxResults& r, double q) {
-  return centred_section_box(r.l_box_char * q, r.h_char * q, 235);
+  return centred_section_box(r.l_box_char * q, r.h_char * q, section_frame_top);
 }
 
 void draw_box_walls(Sketch& sketch, const SectionBox& b, double q, const TorsionBoxResults& r) {
@@ -87,13 +103,14 @@ void draw_box_walls(Sketch& sketch, const SectionBox& b, double q, const Torsion
   const auto label = [&](const char* key) { return std::string(key) + "=" + fixed(r.inputs.number(key), 4) + " m"; };
   const drawing::Font font = ui_font(8, true);
   add_text(sketch, {b.x1 - 22, b.mid_y()}, label("t1"), "#fca5a5", font, 90);
-  add_text(sketch, {b.mid_x(), b.y1 - 18}, label("t2"), "#fca5a5", font);
+  // Above the AC and SC labels, which may stand at the middle of the box.
+  add_text(sketch, {b.mid_x(), b.y1 - 40}, label("t2"), "#fca5a5", font);
   add_text(sketch, {b.x2 + 22, b.mid_y()}, label("t3"), "#fca5a5", font, 90);
   add_text(sketch, {b.mid_x(), b.y2 + 18}, label("t4"), "#fca5a5", font);
 }
 
 void draw_section(Sketch& sketch, const TorsionBoxResults& r) {
-  add_rect(sketch, {740, 80}, {1150, 400}, "", colours::slate_grey, 2);
+  add_rect(sketch, {740, section_frame_top}, {1150, 400}, "", colours::slate_grey, 2);
   add_text(sketch, {945, 98}, "Poprečni presek - Torziona kutija (stvarna razmera)", colours::blue, ui_font(11, true));
   const double q = torsion_box_section_scale(r);
   const SectionBox box = section_box(r, q);
@@ -127,9 +144,7 @@ PageLine line(std::string text, bool bold = false, std::string colour = "black",
 
 }  // namespace
 
-double torsion_box_section_scale(const TorsionBoxResults& r) {
-  return std::min(310 / std::max(r.l_box_char, 1e-9), 175 / std::max(r.h_char, 1e-9));
-}
+double torsion_box_section_scale(const TorsionBoxResults& r) { return section_scale(r.l_box_char, r.h_char); }
 
 Sketch torsion_box_sketch(const TorsionBoxResults& r) {
   if (!(r.l_char > 0)) throw InputError("Tetiva u karakterističnom preseku mora biti pozitivna.");
@@ -166,7 +181,9 @@ Page torsion_box_graphics_lines(const TorsionBoxResults& r) {
 }
 
 GraphicsPage torsion_box_graphics_page(const TorsionBoxResults& r) {
-  return {torsion_box_sketch(r), torsion_box_graphics_lines(r)};
+  drawing::Sketch sketch = torsion_box_sketch(r);
+  drawing::Sketch narrow = stacked_sketch(sketch, 740);
+  return {std::move(sketch), torsion_box_graphics_lines(r), std::move(narrow)};
 }
 
 }  // namespace orvanta

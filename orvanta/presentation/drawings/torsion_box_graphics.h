@@ -11,7 +11,7 @@ namespace orvanta {
 inline constexpr double kGraphicsWidth = 1180.0;
 inline constexpr double kGraphicsHeight = 760.0;
 
-// Pixels per metre of the box section: it fits 310 x 175 px.
+// Pixels per metre of the box section: it fits the room of a section.
 double torsion_box_section_scale(const TorsionBoxResults& r);
 
 // The drawing; raises InputError for a characteristic chord that is not positive.

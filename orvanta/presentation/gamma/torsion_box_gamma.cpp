@@ -17,8 +17,15 @@ GammaBandLine themed_label(std::string text, double size = 8.0, bool bold = fals
   return line;
 }
 
-GammaBand header(const TorsionBoxResults& r) {
+// A band as dark as its labels, so their background is no strip on a light frame.
+GammaBand themed_band() {
   GammaBand band;
+  band.background = colours::bg;
+  return band;
+}
+
+GammaBand header(const TorsionBoxResults& r) {
+  GammaBand band = themed_band();
   band.lines = {
       themed_label("Graf V_D(gamma) - uticaj korekcije efektivne torzione dužine", 11, true),
       themed_label("Klasa aviona: " + r.aircraft_class + "   |   gamma klase = " + fixed(r.gamma, 3) +
@@ -29,7 +36,7 @@ GammaBand header(const TorsionBoxResults& r) {
 }
 
 GammaBand footer(const TorsionBoxResults& r) {
-  GammaBand band;
+  GammaBand band = themed_band();
   band.padding = 0;
   band.lines = {themed_label("L_t,ref = b/2 = " + fixed(r.Lt_ref, 3) +
                              " m   |   L_t,eff = gamma * b/2 = " + fixed(r.Lt_eff, 3) +

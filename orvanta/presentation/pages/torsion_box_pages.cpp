@@ -105,7 +105,7 @@ Page torsion_box_results_page(const TorsionBoxResults& results) {
 
   p.line("6) Torziona krutost Cthetatheta", step_title);
   p.line("I = (1/(2 * {k:f6}))  *  (1/{z1:f6}^2 - 1/{z0:f6}^2)");
-  p.line("I = {integral_value:f6} [-]");
+  p.line("I = {integral_value:f6} [1/m^2]");
   p.line("Cthetatheta = ({J_coeff:f8}  *  {G:e6}) / {integral_value:f6}");
   p.line("Cthetatheta = {C_theta_theta:f3} [N * m/rad]");
   p.empty();

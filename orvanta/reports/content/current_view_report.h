@@ -3,8 +3,10 @@
 // drawing from a fresh calculation, then the shown text in its sections.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "orvanta/model/section_model.h"
+#include "orvanta/presentation/output/output_item.h"
 #include "orvanta/reports/content/report_document.h"
 
 namespace orvanta {
@@ -15,17 +17,24 @@ struct CurrentView {
   std::string report_text;              // as collected from the output area
   std::string timestamp;
   std::string raster_family;  // font of the drawing
+  // The output items on screen, whose kinds the text sections keep. Empty
+  // for a caller without a window (the command line): it reports the
+  // results page of the calculation.
+  std::vector<OutputItem> shown;
 };
 
-// Formula style for a line with "=" or one that begins with "V_D",
-// "Cthetatheta", "J", "delta", "I ", "m =" or "V ="; else the line style.
-bool is_formula_report_line(std::string_view line);
+// The items of the text sections: those shown, or for a caller without a
+// window the results page of its calculation (the text's lines as plain lines
+// where that fails).
+std::vector<OutputItem> report_items(const CurrentView& view);
 
 // Each pair of blanks, from the left, as two non-breaking spaces.
 std::string keep_double_spaces(std::string_view line);
 
 // A failed calculation leaves out the table and the drawing and says why
-// under "Grafički prikaz"; the text sections follow in every case.
+// under "Grafički prikaz"; the text sections follow in every case. Each
+// section title shown opens a section, every other line keeps the kind it has
+// on screen (formula, emphasis, plain), a run of table rows is one table.
 ReportDocument current_view_report(const CurrentView& view);
 
 }  // namespace orvanta

@@ -41,8 +41,11 @@ TEST(ColourMap, UnknownNameIsRefused) { EXPECT_THROW(sample_colour_map("viridis_
 TEST(ColourCycle, TenColoursThatWrapAround) {
   EXPECT_EQ(default_colour_cycle().size(), 10u);
   EXPECT_EQ(cycle_colour(0).name(), QStringLiteral("#1f77b4"));
-  EXPECT_EQ(cycle_colour(1).name(), QStringLiteral("#ff7f0e"));
-  EXPECT_EQ(cycle_colour(9).name(), QStringLiteral("#17becf"));
+  // The orange and the cyan, darkened to stand out from a white plot, keep their hue.
+  EXPECT_EQ(default_colour_cycle()[1].name(), QStringLiteral("#ff7f0e"));
+  EXPECT_EQ(cycle_colour(1).hue(), QColor("#ff7f0e").hue());
+  EXPECT_LT(cycle_colour(1).value(), QColor("#ff7f0e").value());
+  EXPECT_EQ(cycle_colour(9).hue(), QColor("#17becf").hue());
   EXPECT_EQ(cycle_colour(10), cycle_colour(0));
 }
 

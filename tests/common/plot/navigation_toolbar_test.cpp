@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,7 +185,7 @@ TEST_F(NavigationToolbarTest, ProposedFileNameIsTheWindowTitleUnlessOneIsSet) {
   EXPECT_EQ(dialogs->file_requests[0].suggested_path.toStdString(), "Gamma _ V_D.png");
 }
 
-TEST_F(NavigationToolbarTest, SaveWritesAPngThroughTheDialogSeam) {
+TEST_F(NavigationToolbarTest, SaveWritesAPngThroughTheDialogSeamAndSaysWhere) {
   QTemporaryDir dir;
   toolbar->set_save_resolution(200.0);
   dialogs->file_answers.push_back(dir.filePath("figure"));
@@ -194,16 +195,20 @@ TEST_F(NavigationToolbarTest, SaveWritesAPngThroughTheDialogSeam) {
   EXPECT_EQ(dialogs->file_requests[0].default_suffix, "png");
   const QImage image(dir.filePath("figure.png"));
   EXPECT_EQ(image.size(), figure->size() * 2);
-  EXPECT_TRUE(dialogs->boxes.empty());
+  // The confirmation every written file of Quellis gets.
+  ASSERT_EQ(dialogs->boxes.size(), 1u);
+  EXPECT_EQ(dialogs->boxes[0].icon, ui::BoxIcon::Information);
+  EXPECT_EQ(dialogs->boxes[0].title, QStringLiteral("Export"));
+  EXPECT_EQ(dialogs->boxes[0].text, "Saved to:\n" + QDir::toNativeSeparators(dir.filePath("figure.png")));
 
   trigger("save");  // cancelled
-  EXPECT_TRUE(dialogs->boxes.empty());
+  EXPECT_EQ(dialogs->boxes.size(), 1u);
 
   dialogs->file_answers.push_back(dir.filePath("missing/figure.png"));
   trigger("save");
-  ASSERT_EQ(dialogs->boxes.size(), 1u);
-  EXPECT_EQ(dialogs->boxes[0].icon, ui::BoxIcon::Critical);
-  EXPECT_EQ(dialogs->boxes[0].title, QStringLiteral("Error saving file"));
+  ASSERT_EQ(dialogs->boxes.size(), 2u);
+  EXPECT_EQ(dialogs->boxes[1].icon, ui::BoxIcon::Critical);
+  EXPECT_EQ(dialogs->boxes[1].title, QStringLiteral("Error saving file"));
 }
 
 }  // namespace

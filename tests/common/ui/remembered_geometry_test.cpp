@@ -99,4 +99,58 @@ TEST_F(RememberedGeometry, AMaximizedWindowOpensMaximizedOverItsNormalGeometry) 
   EXPECT_EQ(window->geometry(), QRect(50, 60, 400, 300));
 }
 
+// Settings as a session of random use left them, written by hand.
+TEST_F(RememberedGeometry, ASettingTooSmallForTheWindowOrWithAFalseFrameIsNotTakenAsIs) {
+  struct Case {
+    const char* name;
+    QRect geometry;
+    QRect frame;
+    bool maximized;
+    bool restored;
+  };
+  const Case cases[] = {
+      {"a window lower than its minimum, maximized", {10, 40, 700, 204}, {10, 10, 700, 234}, true, false},
+      {"a window narrower than its minimum", {10, 40, 300, 400}, {10, 10, 300, 430}, false, false},
+      {"one pixel of frame somewhere else", {20, 40, 500, 400}, {352, 715, 1, 1}, false, true},
+      {"a frame that fits the screen round a window that does not", {500, 40, 500, 400}, {500, 10, 1, 1}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QSettings settings;
+    settings.setValue("windows/solid_rect/geometry", c.geometry);
+    settings.setValue("windows/solid_rect/frame", c.frame);
+    settings.setValue("windows/solid_rect/maximized", c.maximized);
+    settings.sync();
+    auto window = placed_window();
+    window->setMinimumSize(400, 300);
+    EXPECT_EQ(ui::remember_geometry(window.get(), "solid_rect"), c.restored);
+    EXPECT_EQ(window->geometry(), c.restored ? c.geometry : QRect(100, 100, 400, 300));
+    EXPECT_EQ(bool(window->windowState() & Qt::WindowMaximized), c.restored && c.maximized);
+  }
+}
+
+TEST_F(RememberedGeometry, OnlyAShownNormalWindowOfItsLeastSizeIsKept) {
+  {
+    auto window = placed_window();
+    window->setMinimumSize(250, 150);
+    ui::remember_geometry(window.get(), "plot");
+    window->setGeometry(10, 20, 1, 1);  // never shown: nothing kept
+  }
+  EXPECT_FALSE(QSettings().contains("windows/plot/geometry"));
+  {
+    auto window = placed_window();
+    window->setMinimumSize(250, 150);
+    ui::remember_geometry(window.get(), "plot");
+    window->show();
+    window->setGeometry(30, 40, 320, 260);
+    window->showMaximized();  // the normal geometry stays the one kept
+    window->hide();
+  }
+  auto again = placed_window();
+  ASSERT_TRUE(ui::remember_geometry(again.get(), "plot"));
+  EXPECT_TRUE(again->windowState() & Qt::WindowMaximized);
+  again->showNormal();
+  EXPECT_EQ(again->geometry(), QRect(30, 40, 320, 260));
+}
+
 }  // namespace

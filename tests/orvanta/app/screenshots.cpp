@@ -151,6 +151,12 @@ bool other_modules(QWidget* dashboard, const Folders& out) {
   press(naca_box, "🧮 Izračunaj");
   ok &= save(naca_box, out.guide, "naca_box_results");
   press(naca_box, "📐 Grafika");
+  // On this screen the section stands below the planform: the page's end shows it.
+  if (auto* window = dynamic_cast<orvanta::ModuleWindow*>(naca_box)) {
+    QScrollBar* bar = window->output_area()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    settle();
+  }
   ok &= save(naca_box, out.guide, "naca_box_graphics");
   return ok;
 }

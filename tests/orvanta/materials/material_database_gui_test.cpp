@@ -75,11 +75,11 @@ TEST_F(MaterialDatabaseWindow, ChangingTheCategoryShowsItsFirstMaterial) {
 
 TEST_F(MaterialDatabaseWindow, TheDiagramFollowsTheWidthOfItsCanvas) {
   window->setWindowState(Qt::WindowNoState);
-  for (const int width : {900, 1700}) {
-    window->resize(width, 760);
+  // Laid out for the canvas it has, never cut at its right edge.
+  for (const int width : {800, 1100, 1700}) {
+    window->resize(width, 700);
     settle();
-    const double canvas = gui->diagram()->width();
-    EXPECT_EQ(gui->diagram()->sketch().width, std::max(canvas, 720.0)) << width;
+    EXPECT_EQ(gui->diagram()->sketch().width, gui->diagram()->width()) << width;
   }
   EXPECT_GT(gui->diagram()->sketch().width, 720);
 }

@@ -14,6 +14,7 @@
 
 #include "orvanta/drawing/sketch_painter.h"
 #include "orvanta/presentation/palette.h"
+#include "tests/orvanta/drawing/segment_crossing.h"
 
 namespace orvanta {
 namespace {
@@ -161,8 +162,9 @@ TEST(SigmaEpsilonDiagram, WithoutEnoughDataOnlyAMessageIsDrawn) {
   }
 }
 
-TEST(SigmaEpsilonDiagram, LaidOutForTheCanvasWidthButNeverNarrowerThan720) {
-  EXPECT_EQ(diagram("Metali", "Čelik 4130", 300).width, 720);
+TEST(SigmaEpsilonDiagram, LaidOutForTheCanvasWidthButNeverNarrowerThanItsTextsNeed) {
+  EXPECT_EQ(diagram("Metali", "Čelik 4130", 300).width, kSigmaEpsilonMinWidth);
+  EXPECT_EQ(diagram("Metali", "Čelik 4130", 660).width, 660);  // the window at 1100 x 700
   const Sketch wide = diagram("Metali", "Čelik 4130", 1000);
   EXPECT_EQ(wide.width, 1000);
   const auto strain_label = find_text(wide, "ε [%]");
@@ -171,31 +173,14 @@ TEST(SigmaEpsilonDiagram, LaidOutForTheCanvasWidthButNeverNarrowerThan720) {
   EXPECT_EQ(find_text(wide, "linearizovan edukativni prikaz")->at.x, 1000 - 18);
 }
 
-// Whether the segment a-b passes through `box`.
-bool crosses(const QRectF& box, drawing::Point a, drawing::Point b) {
-  double t0 = 0, t1 = 1;
-  const double d[2] = {b.x - a.x, b.y - a.y};
-  const double lo[2] = {box.left() - a.x, box.top() - a.y};
-  const double hi[2] = {box.right() - a.x, box.bottom() - a.y};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (d[axis] == 0) {
-      if (lo[axis] > 0 || hi[axis] < 0) return false;
-      continue;
-    }
-    t0 = std::max(t0, std::min(lo[axis] / d[axis], hi[axis] / d[axis]));
-    t1 = std::min(t1, std::max(lo[axis] / d[axis], hi[axis] / d[axis]));
-  }
-  return t0 <= t1;
-}
-
 // Every material with a diagram, on the narrowest canvas and on the window's
-// canvas on 1366 and 1920 px wide screens and wider; texts measured with the
+// canvas on 1100, 1366 and 1920 px wide screens and wider; texts measured with the
 // font the painter uses.
 TEST(SigmaEpsilonDiagram, TextsStandClearOfTheCurveOfEachOtherAndOfTheFrame) {
   constexpr double gap = 1;  // px between a text and anything else
   for (const MaterialCategory& category : get_materials()) {
     for (const Material& material : category.materials) {
-      for (double width : {720.0, 930.0, 1480.0, 2400.0}) {
+      for (double width : {kSigmaEpsilonMinWidth, 660.0, 930.0, 1480.0, 2400.0}) {
         const Sketch sketch = sigma_epsilon_sketch(material.name, &material.properties, width, dashboard_palette());
         const std::vector<LineShape> curve = curve_lines(sketch);
         if (curve.empty()) continue;  // the laminae: a message only
@@ -210,7 +195,7 @@ TEST(SigmaEpsilonDiagram, TextsStandClearOfTheCurveOfEachOtherAndOfTheFrame) {
           for (const LineShape& line : curve) {
             const QRectF around =
                 box.adjusted(-line.width / 2 - gap, -line.width / 2 - gap, line.width / 2 + gap, line.width / 2 + gap);
-            EXPECT_FALSE(crosses(around, line.points.front(), line.points.back())) << text;
+            EXPECT_FALSE(test_support::crosses(around, line.points.front(), line.points.back())) << text;
           }
           for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             EXPECT_FALSE(box.adjusted(-gap, -gap, gap, gap).intersects(boxes[j].second))

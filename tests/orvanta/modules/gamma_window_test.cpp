@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "common/plot/colour_contrast.h"
 #include "common/plot/navigation_toolbar.h"
 #include "common/ui/dialog_recorder.h"
 #include "orvanta/frame/module_window.h"
@@ -135,8 +136,10 @@ TEST_F(GammaWindowTest, SeriesInTheDefaultColourCycle) {
     auto* curve = qobject_cast<QCPCurve*>(plot->plottable(i));
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(curve->name(), names[i]);
+    // The cycle's colours, darkened where they would stand out less than 3:1 from the white plot.
     const QColor colour = i == 0 ? curve->pen().color() : curve->scatterStyle().brush().color();
-    EXPECT_EQ(colour.name(), colours[i]);
+    EXPECT_EQ(colour.hue(), QColor(colours[i]).hue()) << colours[i];
+    EXPECT_GE(plot::contrast_ratio(colour, Qt::white), 3.0) << colours[i];
   }
   EXPECT_EQ(plot->plottable(0)->interface1D()->dataCount(), 26);
   EXPECT_EQ(plot->plottable(1)->interface1D()->dataCount(), 1);

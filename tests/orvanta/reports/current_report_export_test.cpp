@@ -129,7 +129,7 @@ TEST_F(CurrentReport, TxtOfTheGraphicsViewIsTheHeaderAndTheLineUnderTheDrawing) 
   save_from_dialog("Sačuvaj TXT", path("prikaz"));
   ASSERT_EQ(dialogs_->file_requests.size(), 1u);
   EXPECT_EQ(dialogs_->file_requests[0].caption, "Sačuvaj trenutni prikaz kao TXT");
-  EXPECT_EQ(dialogs_->file_requests[0].filter, "Text file (*.txt)");
+  EXPECT_EQ(dialogs_->file_requests[0].filter, "Tekstualni fajl (*.txt)");
   QFile file(path("prikaz.txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(),
@@ -227,6 +227,7 @@ TEST_F(CurrentReport, EachModuleWritesItsPdfFromMemoryOnly) {
     ASSERT_FALSE(dialogs_->boxes.empty());
     EXPECT_EQ(dialogs_->boxes.back().text, "PDF report je sačuvan:\n" + file);
     EXPECT_EQ(dialogs_->file_requests.back().caption, "Sačuvaj trenutni prikaz kao PDF");
+    EXPECT_EQ(dialogs_->file_requests.back().filter, "PDF fajl (*.pdf)");  // Serbian, as the detailed report's
     const std::string text = test_support::text(file);
     EXPECT_TRUE(contains(text, "Proračun Brzine Divergencije"));
     EXPECT_TRUE(contains(text, c.module_name));
@@ -253,7 +254,8 @@ std::vector<std::string> lines_missing_in_order(const QString& report_text, cons
   std::size_t from = 0;
   for (const QString& line : report_text.split('\n')) {
     const std::string wanted = collapsed(line);
-    if (wanted.empty()) continue;
+    // A table's rule of hyphens is the PDF table's grid.
+    if (wanted.find_first_not_of('-') == std::string::npos) continue;
     const std::size_t at = pdf.find(wanted, from);
     if (at == std::string::npos) {
       missing.push_back(wanted);

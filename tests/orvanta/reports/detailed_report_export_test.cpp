@@ -77,8 +77,8 @@ TEST_F(DetailedReport, DefaultsGiveTheDocumentedTablesAndStepsWithoutACalculatio
   EXPECT_TRUE(std::regex_search(text, std::regex(R"(Datum generisanja: \d\d\.\d\d\.\d{4}\. \d\d:\d\d:\d\d)")));
   for (const char* row :
        {"S 6.500000 m^2", "l_box/l 0.500000 -", "G 2.769000e+10 N/m^2", "gamma 0.750000 -", "alpha(rad) 0.314159 rad",
-        "dC_z/dalpha 4.774648 1/rad", "k 0.060000 1", "1240.000000 1/m", "0.000011613 m", "I 10.918648 -",
-        "Cthetatheta 29450.651800 N * m/rad", "e * l 0.147500 m", "5.607675 -"}) {
+        "dC_z/dalpha 4.774648 1/rad", "k 0.060000 1", "1240.000000 1/m", "0.000011613 m", "I 10.918648 1/m^2",
+        "Cthetatheta 29450.651800 N * m/rad", "e * l 0.147500 m", "5.607675 kg"}) {
     EXPECT_TRUE(contains(text, row)) << row;
   }
   std::size_t previous = 0;

@@ -217,7 +217,8 @@ TEST_F(DivergenceEnvelopeWindowTest, ExportsTheTableAsCsvAndTheFigureAsPng) {
   window->toolbar()->save_figure();
   EXPECT_EQ(dialogs->file_requests.back().suggested_path, QStringLiteral("Quellis_divergence_envelope.png"));
   EXPECT_FALSE(QImage(png).isNull());
-  EXPECT_EQ(dialogs->boxes.size(), 1u);
+  ASSERT_EQ(dialogs->boxes.size(), 2u);  // the figure too says where it was saved
+  EXPECT_EQ(dialogs->boxes[1].title, QStringLiteral("Export"));
 }
 
 TEST_F(DivergenceEnvelopeWindowTest, FailedCsvExportNamesTheFileAndLeavesNothing) {

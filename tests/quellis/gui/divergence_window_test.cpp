@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "common/ui/dialog_recorder.h"
+#include "quellis/gui/data_popup.h"
 #include "quellis/gui/plot_window.h"
 #include "tests/reference_values.h"
 
@@ -57,7 +61,6 @@ TEST_F(DivergenceWindowTest, TipTwistBelowDivergenceHasNoPoleLine) {
   EXPECT_EQ(plot->content().y_label, QStringLiteral("theta_tip [deg]"));
   EXPECT_EQ(plot->content().colour, QColor("crimson"));
   EXPECT_FALSE(plot->content().data_speed.has_value());
-  EXPECT_EQ(plot->data_button(), nullptr);
   EXPECT_EQ(pole_lines(*plot), 0);
 }
 
@@ -129,6 +132,43 @@ TEST_F(DivergenceWindowTest, CalculationErrorLeavesOneLineAndDisablesThePlots) {
             QStringLiteral("CALCULATION ERROR: Parametar Semi-span L [m] mora biti pozitivan.\n"));
   ASSERT_EQ(window.plot_buttons().size(), 4);
   for (QPushButton* button : window.plot_buttons()) EXPECT_FALSE(button->isEnabled());
+}
+
+// Every plot of the report offers its plotted numbers, and the CSV holds them
+// under the plot's axis labels, without the speed record of a twist plot.
+TEST_F(DivergenceWindowTest, EveryPlotExportsItsPlottedDataAsCsv) {
+  DivergenceWindow window(&owner, WingParameters{}, 100.0);
+  QTemporaryDir dir;
+  struct Row {
+    PlotWindow* (DivergenceWindow::*open)();
+    const char* file;
+    const char* header;
+  };
+  const Row rows[] = {
+      {&DivergenceWindow::show_theta_curve, "Quellis_tip_twist.csv", "V [m/s],theta_tip [deg]\r\n"},
+      {&DivergenceWindow::show_convergence, "Quellis_convergence.csv", "Number of basis functions M,V_D [m/s]\r\n"},
+      {&DivergenceWindow::show_torsion, "Quellis_GJ.csv", "y [m],GJ [N m^2]\r\n"},
+      {&DivergenceWindow::show_mode, "Quellis_critical_mode.csv", "y [m],theta_D(y) / theta_D(L) [-]\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    PlotWindow* plot = (window.*row.open)();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_NE(plot->data_button(), nullptr);
+    plot->data_button()->click();
+    const auto tables = plot->findChildren<DataPopup*>();
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables[0]->windowTitle(), QStringLiteral("Data table – ") + plot->content().title);
+    dialogs->file_answers.push_back(dir.filePath(row.file));
+    tables[0]->export_csv();
+    EXPECT_EQ(dialogs->file_requests.back().suggested_path, QString::fromLatin1(row.file));
+    QFile file(dir.filePath(row.file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray csv = file.readAll();
+    EXPECT_TRUE(csv.startsWith(QByteArray("\xEF\xBB\xBF") + row.header)) << csv.left(80).toStdString();
+    EXPECT_EQ(csv.count("\r\n"), static_cast<qsizetype>(plot->content().x.size()) + 1);
+    EXPECT_EQ(dialogs->boxes.back().text, QStringLiteral("Saved to:\n") + QDir::toNativeSeparators(file.fileName()));
+  }
 }
 
 }  // namespace

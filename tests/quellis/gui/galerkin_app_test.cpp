@@ -16,11 +16,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QWheelEvent>
 
 #include "common/numtext/numtext.h"
+#include "common/plot/colour_contrast.h"
 #include "common/ui/dialog_recorder.h"
 #include "quellis/gui/divergence_window.h"
 #include "quellis/gui/plot_window.h"
@@ -125,6 +127,62 @@ TEST_F(GalerkinAppTest, ColoursRunFromTheGreenToTheRedEndOfTheMap) {
   set("graphs", "1");
   app.calculate();
   EXPECT_EQ(app.cells().front().colour.name(), QStringLiteral("#006837"));
+}
+
+// Contrast of 3:1 by the Web Content Accessibility Guidelines 2, which graphics
+// need: the pale yellow of the map's middle alone would stand out 1.4:1.
+TEST_F(GalerkinAppTest, EveryTwistCurveStandsOutFromItsPlotForEveryNumberOfPlots) {
+  const QColor panel("lightgray");
+  for (int graphs = 1; graphs <= 16; ++graphs) {
+    set("graphs", QString::number(graphs));
+    app.calculate();
+    for (const auto& plotted : app.cells()) {
+      EXPECT_GE(plot::contrast_ratio(plotted.colour, panel), 3.0) << graphs << " " << cell_title(plotted.cell);
+      EXPECT_GE(plot::contrast_ratio(plotted.colour, Qt::white), 3.0);  // the enlarged plot
+    }
+  }
+}
+
+// Tick labels of one axis never touch, however small the cells (in the
+// smallest, an axis shows none); where the cells are roomy they show.
+TEST_F(GalerkinAppTest, TickLabelsKeepApartInTheSmallestCells) {
+  set("graphs", "16");
+  for (const QSize size : {QSize(1100, 700), QSize(800, 600)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " px");
+    app.resize(size);
+    app.calculate();
+    show_and_layout();
+    QApplication::processEvents();  // the queued replot with the fitted tick counts
+    for (const auto& plotted : app.cells()) {
+      for (QCPAxis* axis : {plotted.axes->axis(QCPAxis::atBottom), plotted.axes->axis(QCPAxis::atLeft)}) {
+        if (axis->tickLabelColor().alpha() == 0) continue;  // too small for any label
+        const QFontMetricsF metrics(axis->tickLabelFont());
+        const bool across = axis->orientation() == Qt::Horizontal;
+        double previous_end = -1e9;
+        for (int i = 0; i < axis->tickVector().size(); ++i) {
+          const double at = axis->coordToPixel(axis->tickVector()[i]);
+          const QString label = axis->tickVectorLabels()[i];
+          const double extent = across ? metrics.horizontalAdvance(label) : metrics.height();
+          const double start = (across ? at : -at) - extent / 2;
+          EXPECT_GT(start, previous_end) << "label " << label.toStdString() << " touches the one before";
+          previous_end = start + extent;
+        }
+      }
+    }
+  }
+  set("graphs", "4");
+  app.calculate();
+  QApplication::processEvents();
+  for (const auto& plotted : app.cells()) EXPECT_NE(plotted.axes->axis(QCPAxis::atBottom)->tickLabelColor().alpha(), 0);
+}
+
+TEST_F(GalerkinAppTest, EveryDefaultShowsWholeInItsEntry) {
+  for (const char* key : {"ag", "L", "G_GPa", "V_max"}) {
+    const QLineEdit* entry = app.entry(key);
+    EXPECT_LE(entry->fontMetrics().horizontalAdvance(entry->text()),
+              entry->contentsRect().width() - 2 * entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth))
+        << key;
+  }
 }
 
 TEST_F(GalerkinAppTest, InvalidEntriesShowTheirInputErrorAndChangeNothing) {
@@ -298,6 +356,8 @@ TEST_F(GalerkinAppTest, ClickingACellOpensItsEnlargedTwistWithDataTable) {
   EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Wing twist – V = 33.33 m/s | ISPOD V_D"));
   EXPECT_EQ(windows[0]->content().x_label, QStringLiteral("y [m]"));
   EXPECT_EQ(windows[0]->content().y_label, QStringLiteral("theta [deg]"));
+  // One notation for the twist, small and enlarged.
+  EXPECT_EQ(app.cells()[1].axes->axis(QCPAxis::atLeft)->label(), windows[0]->content().y_label);
   EXPECT_EQ(windows[0]->content().y.size(), 201u);
   EXPECT_EQ(windows[0]->content().colour, app.cells()[1].colour);
   ASSERT_TRUE(windows[0]->content().data_speed.has_value());

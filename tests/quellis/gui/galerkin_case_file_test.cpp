@@ -72,6 +72,9 @@ TEST_F(GalerkinCaseFile, ASavedCaseOpensAsTypedWithoutCalculating) {
   EXPECT_EQ(dialogs_->file_requests[0].caption, "Save Inputs");
   EXPECT_EQ(dialogs_->file_requests[0].suggested_path, "galerkin.json");
   ASSERT_TRUE(QFile::exists(path("glider.json")));
+  ASSERT_EQ(dialogs_->boxes.size(), 1u);  // where it was saved, as for every file written
+  EXPECT_EQ(dialogs_->boxes[0].text, "Saved to:\n" + QDir::toNativeSeparators(path("glider.json")));
+  dialogs_->boxes.clear();
 
   for (const ParameterField& field : parameter_fields())
     app_.entry(field.key)->setText(QString::fromStdString(field.default_text));

@@ -12,6 +12,7 @@
 #include "common/ui/remembered_geometry.h"
 #include "quellis/gui/divergence_window.h"
 #include "quellis/gui/galerkin_app.h"
+#include "quellis/gui/help_window.h"
 
 namespace quellis {
 namespace {
@@ -28,6 +29,11 @@ std::vector<Remembered> remembered() {
        [](GalerkinApp& main) {
          main.open_divergence();
          return static_cast<QWidget*>(main.findChildren<DivergenceWindow*>(Qt::FindDirectChildrenOnly).back());
+       }},
+      {"help",
+       [](GalerkinApp& main) {
+         main.open_help();
+         return static_cast<QWidget*>(main.findChildren<HelpWindow*>(Qt::FindDirectChildrenOnly).back());
        }},
   };
 }

@@ -1,6 +1,7 @@
 // Quellis' result windows: the data table, its CSV export, the plot window,
 // help and logo. Sizes and texts are the documented windows'; the data is
 // made up here.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -110,7 +111,6 @@ TEST_F(ResultWindowsTest, PlotWindowDrawsTheLineWithGapsPolesAndToolbar) {
   EXPECT_EQ(window.windowTitle(), content.title);
   EXPECT_EQ(window.size(), QSize(760, 540));
   EXPECT_EQ(window.minimumSize(), QSize(520, 420));
-  EXPECT_EQ(window.data_button(), nullptr);
   ASSERT_EQ(window.plot()->plottableCount(), 1);
   auto* curve = qobject_cast<QCPCurve*>(window.plot()->plottable(0));
   ASSERT_NE(curve, nullptr);
@@ -148,6 +148,24 @@ TEST_F(ResultWindowsTest, PlotWindowWithADataSpeedOpensItsDataTable) {
   const auto tables = window.findChildren<DataPopup*>();
   ASSERT_EQ(tables.size(), 1);
   EXPECT_EQ(tables[0]->windowTitle(), QStringLiteral("Data table – V = 100.00 m/s"));
+}
+
+// The platform's order of a dialog's buttons, the same in every window.
+TEST_F(ResultWindowsTest, EveryWindowPutsCloseWhereThePlatformPutsIt) {
+  PlotContent content;
+  content.x = x;
+  content.y = y;
+  content.data_speed = 100.0;
+  PlotWindow plot(&owner, content);
+  DataPopup table(&owner, x, y, 100.0);
+  plot.show();
+  table.show();
+  const auto close_is_last = [](QWidget* window) {
+    QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    return !buttons.isEmpty() && buttons.back()->text() == QStringLiteral("Close");
+  };
+  EXPECT_EQ(close_is_last(&plot), close_is_last(&table));
 }
 
 TEST_F(ResultWindowsTest, HelpWindowHoldsTheNotationWithAlignedSymbols) {

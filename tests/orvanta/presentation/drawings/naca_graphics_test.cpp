@@ -22,13 +22,14 @@ const drawing::PolygonShape& planform_of(const drawing::Sketch& sketch) {
 
 TEST(AirfoilGraphics, DefaultScalesAndNote) {
   const FullNacaResults r = compute_full_naca(inputs_with(ModelKind::FullNaca));
-  EXPECT_NEAR(full_naca_section_mapping(r).scale, 334.9462, 5e-5);
+  // 305 px, where 335 px put the height label off the canvas: 334.9462 * 305 / 335.
+  EXPECT_NEAR(full_naca_section_mapping(r).scale, 304.9510, 5e-5);
   const drawing::Sketch sketch = full_naca_sketch(r);
   EXPECT_EQ(sketch.height, 760);
   // 90 px/m: the half-span limits the planform (450/5 < 620/0.8).
   EXPECT_DOUBLE_EQ(planform_of(sketch).points[1].x, 90 + 0.8 * 90);
   EXPECT_DOUBLE_EQ(planform_of(sketch).points[3].y, 95 + 5 * 90);
-  EXPECT_TRUE(find_text(sketch, "Skala preseka: 567.7 px/m  |  h/l = 0.12159"));
+  EXPECT_TRUE(find_text(sketch, "Skala preseka: 516.9 px/m  |  h/l = 0.12159"));
   EXPECT_TRUE(find_text(sketch, "Grafički prikaz - NACA 2412 aeroprofil i trapezno krilo"));
   EXPECT_TRUE(find_text(sketch, "Puni poprečni presek - NACA 2412 (stvarna razmera)"));
   for (const char* text : {"\u0100 = 0.082277", "h/c = 0.12159", "J_char = 4.3571e-05 m^4", "V_D,korr = 540.626 m/s",

@@ -20,12 +20,12 @@ SolidRectResults defaults() { return compute_solid_rect(inputs_with(ModelKind::S
 
 TEST(SolidRectGraphics, DefaultSectionIsLimitedByTheChord) {
   const SolidRectResults r = defaults();
-  EXPECT_NEAR(solid_rect_section_scale(r), 310 / 0.59, 1e-9);
+  EXPECT_NEAR(solid_rect_section_scale(r), 300 / 0.59, 1e-9);
   const drawing::Sketch sketch = solid_rect_sketch(r);
   EXPECT_EQ(sketch.width, 1180);
   EXPECT_EQ(sketch.height, 720);
   EXPECT_EQ(sketch.background, "#0b1220");
-  EXPECT_TRUE(find_text(sketch, "Skala preseka: 525.4 px/m  |  h/l = 0.1200"));
+  EXPECT_TRUE(find_text(sketch, "Skala preseka: 508.5 px/m  |  h/l = 0.1200"));
 }
 
 TEST(SolidRectGraphics, PlanformUsesOneScaleLimitedByTheHalfSpan) {
@@ -57,7 +57,7 @@ TEST(SolidRectGraphics, ShearCentreLiesEBehindTheAerodynamicCentre) {
   const auto ac = find_text(sketch, "AC");
   const auto sc = find_text(sketch, "SC");
   ASSERT_TRUE(ac && sc);
-  EXPECT_NEAR(sc->at.x - ac->at.x, 0.25 * 310, 1e-9);  // e_rel of the drawn chord
+  EXPECT_NEAR(sc->at.x - ac->at.x, 0.25 * 300, 1e-9);  // e_rel of the drawn chord
   EXPECT_EQ(ac->colour, "#dc2626");
   EXPECT_EQ(sc->colour, "#0f766e");
 }

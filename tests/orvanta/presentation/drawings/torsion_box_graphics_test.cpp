@@ -79,11 +79,11 @@ TEST(TorsionBoxGraphics, ValueBoxForTheDefaults) {
 
 TEST(TorsionBoxGraphics, SectionScaleIsLimitedByTheBoxWidthForTheDefaults) {
   const TorsionBoxResults r = results();
-  EXPECT_NEAR(torsion_box_section_scale(r), 310 / 0.295, 1e-9);
+  EXPECT_NEAR(torsion_box_section_scale(r), 300 / 0.295, 1e-9);
   const Sketch sketch = torsion_box_sketch(r);
   const TextShape* note = text_starting(sketch, "Skala preseka");
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(note->text, "Skala preseka: 1050.8 px/m  |  h/l = 0.1200");
+  EXPECT_EQ(note->text, "Skala preseka: 1016.9 px/m  |  h/l = 0.1200");
   EXPECT_DOUBLE_EQ(note->at.x, 945);
   EXPECT_DOUBLE_EQ(note->at.y, 380);
   EXPECT_EQ(note->font.size, 8);
@@ -96,12 +96,12 @@ TEST(TorsionBoxGraphics, PlanformAtOneHundredPixelsPerMetreForTheDefaults) {
   const auto& wing = polygons.front().points;
   ASSERT_EQ(wing.size(), 4u);
   // Root chord 80 px, half-span 500 px, tip chord 50 px.
-  EXPECT_DOUBLE_EQ(wing[0].x, 120);
+  EXPECT_DOUBLE_EQ(wing[0].x, 135);
   EXPECT_DOUBLE_EQ(wing[0].y, 95);
-  EXPECT_DOUBLE_EQ(wing[1].x, 200);
-  EXPECT_DOUBLE_EQ(wing[2].x, 170);
+  EXPECT_DOUBLE_EQ(wing[1].x, 215);
+  EXPECT_DOUBLE_EQ(wing[2].x, 185);
   EXPECT_DOUBLE_EQ(wing[2].y, 595);
-  EXPECT_DOUBLE_EQ(wing[3].x, 120);
+  EXPECT_DOUBLE_EQ(wing[3].x, 135);
   EXPECT_EQ(polygons.front().fill, "#1e3a8a");
 }
 
@@ -112,7 +112,7 @@ TEST(TorsionBoxGraphics, CharacteristicSectionIsADashedRedLineWithItsTexts) {
                                    [](const LineShape& l) { return l.dash.size() == 2 && l.colour == "red"; });
   ASSERT_NE(dashed, lines.end());
   EXPECT_DOUBLE_EQ(dashed->points[0].y, 95 + 350);   // y_char = 3.5 m
-  EXPECT_NEAR(dashed->points[1].x, 120 + 59, 1e-9);  // l_char = 0.59 m
+  EXPECT_NEAR(dashed->points[1].x, 135 + 59, 1e-9);  // l_char = 0.59 m
   EXPECT_EQ(dashed->dash, (std::vector<double>{7, 4}));
   const TextShape* label = text_starting(sketch, "y_char = ");
   ASSERT_NE(label, nullptr);
@@ -125,7 +125,7 @@ TEST(TorsionBoxGraphics, CharacteristicSectionIsADashedRedLineWithItsTexts) {
 }
 
 TEST(TorsionBoxGraphics, WallsThinnerThanOnePointFivePixelsAreDrawnAtOnePointFive) {
-  // 1 mm at 1050.8 px/m is 1.05 px: drawn as 1.5 px, labelled with the true thickness.
+  // 1 mm at 1016.9 px/m is 1.02 px: drawn as 1.5 px, labelled with the true thickness.
   const Sketch sketch = torsion_box_sketch(results());
   const RectShape* outer = rect_filled(sketch, "#1e3a8a");
   const RectShape* inner = rect_filled(sketch, "#0b1220");
@@ -135,7 +135,7 @@ TEST(TorsionBoxGraphics, WallsThinnerThanOnePointFivePixelsAreDrawnAtOnePointFiv
   EXPECT_NEAR(inner->p1.y - outer->p1.y, 1.5, 1e-9);
   EXPECT_NEAR(outer->p2.x - inner->p2.x, 1.5, 1e-9);
   EXPECT_NEAR(outer->p2.y - inner->p2.y, 1.5, 1e-9);
-  EXPECT_NEAR(outer->p2.x - outer->p1.x, 310, 1e-9);
+  EXPECT_NEAR(outer->p2.x - outer->p1.x, 300, 1e-9);
   ASSERT_NE(text_starting(sketch, "t1=0.0010 m"), nullptr);
   EXPECT_EQ(text_starting(sketch, "t1=")->angle, 90);
   EXPECT_EQ(text_starting(sketch, "t2=")->angle, 0);
@@ -145,7 +145,7 @@ TEST(TorsionBoxGraphics, ThickWallsAreDrawnToScale) {
   const Sketch sketch = torsion_box_sketch(results({{"t1", "0.004"}}));
   const RectShape* outer = rect_filled(sketch, "#1e3a8a");
   const RectShape* inner = rect_filled(sketch, "#0b1220");
-  const double q = 310 / 0.295;
+  const double q = 300 / 0.295;
   EXPECT_NEAR(inner->p1.x - outer->p1.x, 0.004 * q, 1e-9);
 }
 

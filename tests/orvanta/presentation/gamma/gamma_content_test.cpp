@@ -10,7 +10,9 @@
 #include "orvanta/model/aircraft_classes.h"
 #include "orvanta/model/full_naca_model.h"
 #include "orvanta/model/solid_rect_model.h"
+#include "orvanta/model/torsion_box_model.h"
 #include "orvanta/presentation/gamma/naca_gamma.h"
+#include "orvanta/presentation/gamma/torsion_box_gamma.h"
 #include "tests/orvanta/model/model_test_support.h"
 #include "tests/orvanta/presentation/page_test_support.h"
 
@@ -74,6 +76,23 @@ TEST(AirfoilGamma, DarkHeaderNamesTheProfile) {
   EXPECT_EQ(c.header.lines[1].colour, "#dbeafe");
   EXPECT_EQ(c.header.lines[1].background, "#0f172a");
   EXPECT_EQ(c.plot.curve_label, "V_D(gamma)=V_D/sqrtgamma");
+}
+
+// A label's background is its band's: no dark strip behind the text on a light band.
+TEST(GammaBands, EveryBandIsPaintedInItsLabelsBackground) {
+  const std::vector<std::pair<std::string, GammaWindowContent>> windows = {
+      {"torsion box", torsion_box_gamma_content(compute_torsion_box(inputs_with(ModelKind::TorsionBox)))},
+      {"solid", solid_rect_gamma_content(compute_solid_rect(inputs_with(ModelKind::SolidRect)))},
+      {"NACA", naca_gamma_content(compute_full_naca(inputs_with(ModelKind::FullNaca)))},
+  };
+  for (const auto& [name, c] : windows) {
+    std::vector<GammaBand> bands = {c.header};
+    if (c.footer) bands.push_back(*c.footer);
+    for (const GammaBand& band : bands) {
+      for (const GammaBandLine& line : band.lines)
+        EXPECT_EQ(line.background, band.background) << name << ": " << line.text;
+    }
+  }
 }
 
 }  // namespace

@@ -255,6 +255,7 @@ TEST_F(TorsionBoxResultsPage, ShowsTheDocumentedLinesForTheDefaults) {
                          "J(y) = 0.00001161  *  (0.8 - 0.060000y)^3   [m^4]",
                          "y_char = 0.7  *  (10.0/2) = 3.500000 [m]",
                          "I = (1/(2 * 0.060000))  *  (1/0.590000^2 - 1/0.800000^2)",
+                         "I = 10.918648 [1/m^2]",
                          "Cthetatheta = (0.00001161  *  2.769000e+10) / 10.918648",
                          "Cthetatheta = 29450.652 [N * m/rad]",
                          "Imenilac = 5.607675",

@@ -35,24 +35,20 @@ const drawing::TextShape* text_shape(const drawing::Sketch& sketch, const std::s
   return nullptr;
 }
 
-TEST(CurrentViewReport, FormulaStyleForEqualsAndTheListedBeginnings) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"C_z = 1.5 [-]", true},       {"Jedinica", true},     {"V_D bez korekcije", true},    {"Cthetatheta,korr", true},
-      {"delta(y) po konturi", true}, {"I (integral)", true}, {std::string(130, '-'), false}, {"Ime", false},
-      {"Klasa aviona", false},
-  };
-  for (const auto& [line, formula] : cases) EXPECT_EQ(is_formula_report_line(line), formula) << line;
-}
-
 TEST(CurrentViewReport, PairsOfBlanksFromTheLeftBecomeNonBreaking) {
   EXPECT_EQ(keep_double_spaces("J(y) = a  *  l"), "J(y) = a\u00A0\u00A0*\u00A0\u00A0l");
   EXPECT_EQ(keep_double_spaces("a   b"), "a\u00A0\u00A0 b");
 }
 
 TEST(CurrentViewReport, AValidViewHasTitleBlockTableDrawingAndTheTextSections) {
-  const CurrentView view{ModelKind::TorsionBox, [] { return defaults_of(ModelKind::TorsionBox); },
-                         "KONAČNI REZULTATI\nV_D  sa korekcijom = 118.342 [m/s]\nMasa krila\n\nkraj",
-                         "05.03.2026. 09:07:03", "DejaVu Sans"};
+  const CurrentView view{
+      ModelKind::TorsionBox,
+      [] { return defaults_of(ModelKind::TorsionBox); },
+      "",
+      "05.03.2026. 09:07:03",
+      "DejaVu Sans",
+      {make_line_item("KONAČNI REZULTATI", true, "darkblue"), make_line_item("V_D  sa korekcijom = 118.342 [m/s]"),
+       make_line_item("C_z = 1.5 [-]"), make_line_item(""), make_line_item("kraj")}};
   const ReportDocument doc = current_view_report(view);
   EXPECT_EQ(doc.margins_mm.left, 16);
   EXPECT_EQ(doc.margins_mm.top, 15);
@@ -64,12 +60,13 @@ TEST(CurrentViewReport, AValidViewHasTitleBlockTableDrawingAndTheTextSections) {
                                              "Grafički prikaz",
                                              "KONAČNI REZULTATI",
                                              "V_D\u00A0\u00A0sa korekcijom = 118.342 [m/s]",
-                                             "Masa krila",
+                                             "C_z = 1.5 [-]",
                                              "kraj"};
   EXPECT_EQ(texts, expected);
   const auto paragraphs = blocks_of<ReportParagraph>(doc);
-  EXPECT_EQ(paragraphs[6]->style.border, 0.5);  // formula style
-  EXPECT_EQ(paragraphs[7]->style.border, 0);    // line style
+  // Kinds as on screen: a line that begins with "V_D" is plain, "C_z = " a formula.
+  EXPECT_EQ(paragraphs[6]->style.border, 0);    // line style
+  EXPECT_EQ(paragraphs[7]->style.border, 0.5);  // formula style
   ASSERT_EQ(blocks_of<ReportTable>(doc).size(), 1u);
   EXPECT_EQ(blocks_of<ReportTable>(doc)[0]->rows.size(), 20u);
   const auto images = blocks_of<ReportImage>(doc);
@@ -83,7 +80,10 @@ TEST(CurrentViewReport, AValidViewHasTitleBlockTableDrawingAndTheTextSections) {
 TEST(CurrentViewReport, AFailedCalculationSaysWhyInPlaceOfTableAndDrawing) {
   const CurrentView view{ModelKind::SolidRect,
                          []() -> AnyResults { throw InputError("Proveri da li su sve ulazne vrednosti numeričke."); },
-                         "S", "05.03.2026. 09:07:03", "DejaVu Sans"};
+                         "S",
+                         "05.03.2026. 09:07:03",
+                         "DejaVu Sans",
+                         {make_line_item("S")}};
   const ReportDocument doc = current_view_report(view);
   const std::vector<std::string> expected = {
       "Proračun Brzine Divergencije",
@@ -91,6 +91,7 @@ TEST(CurrentViewReport, AFailedCalculationSaysWhyInPlaceOfTableAndDrawing) {
       "Generisano: 05.03.2026. 09:07:03",
       "Grafički prikaz",
       "Grafički prikaz nije mogao biti generisan: Proveri da li su sve ulazne vrednosti numeričke.",
+      "Tekstualni izveštaj",
       "S"};
   EXPECT_EQ(paragraph_texts(doc), expected);
   EXPECT_TRUE(blocks_of<ReportTable>(doc).empty());

@@ -24,6 +24,13 @@ std::string value_of(const TextTable& table, const std::string& symbol) {
   return "(no row " + symbol + ")";
 }
 
+std::string unit_of(const TextTable& table, const std::string& symbol) {
+  for (const auto& row : table) {
+    if (row.size() > 3 && row[1] == symbol) return row[3];
+  }
+  return "(no row " + symbol + ")";
+}
+
 // Ten pixels a character, twenty high: enough to check the placement rules.
 TextExtent fake_measure(const std::string& text, const drawing::Font&) {
   return {10.0 * static_cast<double>(text.size()), 20};
@@ -63,6 +70,21 @@ TEST(DetailedReport, TablesShowTheDocumentedDefaults) {
   ASSERT_EQ(final_table.size(), 13u);
   EXPECT_EQ(final_table.front(), (std::vector<std::string>{"Veličina", "Vrednost", "Jedinica"}));
   EXPECT_EQ(final_table.back(), (std::vector<std::string>{"Masa krila m", "21.762000", "kg"}));
+}
+
+// Each unit is the one its formula gives, with the chord and span in metres.
+TEST(DetailedReport, IntermediateUnitsFollowTheirFormulas) {
+  const TextTable steps = detailed_intermediate_table(results_with());
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"k", "1"},                                         // (l_s - l_n) / (b/2): m/m
+      {"hbar(1/t1+1/t3)+(x2/c-x1/c)(1/t2+1/t4)", "1/m"},  // 1/t
+      {"4(hbar(x2/c-x1/c))^2 / coeff_delta", "m"},        // 1/(1/m)
+      {"I", "1/m^2"},                                     // integral dy / l(y)^3: m/m^3
+      {"Cthetatheta", "N * m/rad"},                       // m * N/m^2 / (1/m^2)
+      {"rho(dC_z/dalpha)Se * l", "kg"},                   // kg/m^3 * 1/rad * m^2 * m
+      {"V", "m^3"},
+  };
+  for (const auto& [symbol, unit] : expected) EXPECT_EQ(unit_of(steps, symbol), unit) << symbol;
 }
 
 TEST(DetailedReport, NineteenStepsInOrderWithTheBoxWidthInTheirFormulas) {
