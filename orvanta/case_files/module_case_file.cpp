@@ -23,6 +23,7 @@ ui::CaseFileWords serbian_case_words() {
   words.error_title = QStringLiteral("Greška");
   words.save_failed = QStringLiteral("Ulazi nisu sačuvani: %1");
   words.open_failed = QStringLiteral("Ulazi nisu učitani iz fajla '%1':\n%2");
+  words.saved = QStringLiteral("Ulazi su uspešno sačuvani:\n%1");
   words.language = files::Language::Serbian;
   return words;
 }

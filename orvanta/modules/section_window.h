@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "orvanta/frame/module_window.h"
-#include "orvanta/model/input_warnings.h"
 #include "orvanta/modules/gamma_window.h"
 #include "orvanta/presentation/drawings/graphics_page.h"
 #include "orvanta/presentation/gamma/gamma_window_content.h"
@@ -64,9 +63,7 @@ class SectionWindow : public ModuleWindow {
 
  private:
   Page with_warnings(Page page, const Results& results) const {
-    const Page warnings = input_warning_lines(section_warnings(model_kind(), results.inputs));
-    page.insert(page.end(), warnings.begin(), warnings.end());
-    return page;
+    return with_input_warnings(std::move(page), model_kind(), results.inputs);
   }
 
   SectionFunctions<Results> functions_;

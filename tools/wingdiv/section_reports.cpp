@@ -12,6 +12,7 @@
 #include <QHashSeed>
 
 #include "orvanta/presentation/output/output_item.h"
+#include "orvanta/presentation/pages/input_warning_lines.h"
 #include "orvanta/presentation/pages/section_results_page.h"
 #include "orvanta/reports/content/report_text.h"
 #include "orvanta/reports/documents/current_view_files.h"
@@ -61,7 +62,10 @@ std::optional<std::string> render_section_reports(const SectionReports& reports,
                                                   const orvanta::AnyResults& results, std::vector<OutputFile>& files) {
   const OffscreenApplication application;
   const QDateTime now = orvanta::report_time_now();
-  const std::string text = orvanta::collect_report_text(orvanta::page_items(orvanta::section_results_page(results)));
+  // The page the module window shows after "🧮 Izračunaj", its warnings included.
+  const std::vector<orvanta::OutputItem> shown = orvanta::page_items(orvanta::with_input_warnings(
+      orvanta::section_results_page(results), kind, std::visit([](const auto& r) { return r.inputs; }, results)));
+  const std::string text = orvanta::collect_report_text(shown);
   const std::vector<ReportFile> reports_asked = {
       {reports.txt, "Nije moguće sačuvati TXT report ",
        [&](QByteArray& bytes) -> std::optional<QString> {
@@ -70,7 +74,7 @@ std::optional<std::string> render_section_reports(const SectionReports& reports,
        }},
       {reports.pdf, "Nije moguće napraviti PDF report ",
        [&](QByteArray& bytes) {
-         orvanta::CurrentView view{kind, [&] { return results; }, text, orvanta::report_timestamp(now), {}};
+         orvanta::CurrentView view{kind, [&] { return results; }, text, orvanta::report_timestamp(now), {}, shown};
          return orvanta::render_current_view_pdf(std::move(view), orvanta::current_view_font_lookup(), bytes);
        }},
       {reports.detailed_pdf, "Nije moguće napraviti PDF izveštaj ",

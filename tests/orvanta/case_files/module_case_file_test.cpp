@@ -145,6 +145,11 @@ TEST_F(ModuleCaseFiles, ASavedCaseOpensAsTypedInEveryModuleWindow) {
     ASSERT_EQ(dialogs_->file_requests.size(), 1u);
     EXPECT_EQ(dialogs_->file_requests[0].suggested_path.toStdString(), std::string(model_cli_name(c.kind)) + ".json");
     EXPECT_EQ(dialogs_->file_requests[0].default_suffix, "json");
+    ASSERT_EQ(dialogs_->boxes.size(), 1u);  // the save is confirmed, as every file written
+    EXPECT_EQ(dialogs_->boxes[0].title, "Sačuvaj ulaze");
+    EXPECT_TRUE(dialogs_->boxes[0].text.startsWith("Ulazi su uspešno sačuvani:\n"))
+        << dialogs_->boxes[0].text.toStdString();
+    dialogs_->boxes.clear();
 
     window->fill_default_values();
     const std::vector<std::string> page = output_item_texts(window->output_items());
