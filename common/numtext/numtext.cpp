@@ -83,6 +83,12 @@ std::string fixed(double value, int decimals) { return fmt::format("{:.{}f}", va
 
 std::string exponent(double value, int decimals) { return fmt::format("{:.{}e}", value, decimals); }
 
+std::string fixed_or_exponent(double value, int decimals) {
+  const double size = std::abs(value);
+  const bool fits = value == 0.0 || (size >= std::pow(10.0, -decimals) && size < 1e12);
+  return fits ? fixed(value, decimals) : exponent(value, decimals);
+}
+
 std::string general(double value, int digits) { return fmt::format("{:.{}g}", value, digits); }
 
 std::optional<double> parse_number(std::string_view text, bool allow_nonfinite) {

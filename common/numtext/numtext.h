@@ -20,6 +20,12 @@ std::string fixed(double value, int decimals = 6);
 // Exponent form with `decimals` mantissa decimals ("2.769000e+10").
 std::string exponent(double value, int decimals = 6);
 
+// Fixed point with `decimals` decimals where that shows the value's leading
+// digit and the value stays below 1e12 (zero included); exponent form with
+// `decimals` mantissa decimals beyond: a speed of 1.25e-147 m/s never prints
+// as "0.000", a ratio of 8e148 never as 150 digits ("208.542", "1.253e-147").
+std::string fixed_or_exponent(double value, int decimals);
+
 // General form with `digits` significant digits, no trailing zeros ("6.5").
 std::string general(double value, int digits);
 

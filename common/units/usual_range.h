@@ -21,6 +21,10 @@ inline constexpr UsualRange naca_thickness{0.06, 0.24};
 // Lift-curve slope per radian: a value per degree is about 0.1, thin-airfoil
 // theory gives 2 pi.
 inline constexpr UsualRange lift_slope{1.0, 7.0};
+// Angle of attack in degrees and moment coefficient: beyond these the linear
+// aerodynamics of both programs says nothing.
+inline constexpr UsualRange angle_of_attack{-30.0, 30.0};
+inline constexpr UsualRange moment_coefficient{-1.0, 1.0};
 
 }  // namespace units::usual
 

@@ -22,7 +22,7 @@ const std::vector<units::KeyUnit>& input_units() {
       {"t3", Dimension::Length, "m", units::usual::wall_thickness},
       {"t4", Dimension::Length, "m", units::usual::wall_thickness},
       {"cz", Dimension::Number, ""},
-      {"alpha_deg", Dimension::Number, ""},  // degrees, named by the key
+      {"alpha_deg", Dimension::Number, "", units::usual::angle_of_attack},  // degrees, named by the key
       {"e_rel", Dimension::Number, ""},
       {"rho", Dimension::Density, "kg/m3", units::usual::air_density},
   };

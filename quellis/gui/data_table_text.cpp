@@ -1,6 +1,7 @@
 #include "quellis/gui/data_table_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -11,7 +12,12 @@ std::string data_table_text(const std::vector<double>& x, const std::vector<doub
   std::string out = fmt::format("{:>15} {:>18}\n", x_label, y_label);
   out += std::string(35, '-') + "\n";
   const std::size_t n = std::min(x.size(), y.size());
-  for (std::size_t i = 0; i < n; ++i) out += fmt::format("{:>15.6f} {:>18.8f}\n", x[i], y[i]);
+  // No number at a point (a singular speed): a dash, never "nan".
+  const auto cell = [](double value, int width, int decimals) {
+    if (std::isfinite(value)) return fmt::format("{:>{}.{}f}", value, width, decimals);
+    return std::string(static_cast<std::size_t>(width - 1), ' ') + "—";
+  };
+  for (std::size_t i = 0; i < n; ++i) out += cell(x[i], 15, 6) + " " + cell(y[i], 18, 8) + "\n";
   return out;
 }
 

@@ -19,6 +19,7 @@
 #include "common/ui/read_only_text.h"
 #include "quellis/gui/characters_wide.h"
 #include "quellis/gui/csv_export.h"
+#include "quellis/gui/galerkin_app.h"
 #include "quellis/gui/plot_lines.h"
 #include "quellis/solver/divergence_mach.h"
 #include "quellis/solver/envelope_fields.h"
@@ -131,14 +132,32 @@ DivergenceEnvelopeWindow::DivergenceEnvelopeWindow(QWidget* owner, const WingPar
   buttons->addWidget(close_button);
   buttons->addStretch();
 
+  notice_ = new WingNotice(this);
+  notice_->show_wing(wing_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(6);
+  layout->addWidget(notice_);
   layout->addWidget(build_inputs());
   layout->addWidget(splitter, 1);
   layout->addLayout(buttons);
 
   calculate();
+  follow_main_window(this, notice_, [this](const WindowInputs& inputs) {
+    wing_ = inputs.wing;
+    notice_->show_wing(wing_);
+    calculate();
+  });
+}
+
+void DivergenceEnvelopeWindow::calculate_from_main_window() {
+  auto* app = qobject_cast<GalerkinApp*>(main_window_of(this));
+  if (!app) {
+    calculate();
+    return;
+  }
+  // Accepted inputs come back through the main window's announcement, which computes.
+  if (!app->get_inputs()) show_failure_quietly(tr("Input error"), tr("The main window's inputs are refused."));
 }
 
 QWidget* DivergenceEnvelopeWindow::build_inputs() {
@@ -164,9 +183,13 @@ QWidget* DivergenceEnvelopeWindow::build_inputs() {
 
   exact_ = new QCheckBox(tr("Exact solution (instead of Galerkin)"), inputs);
   incompressible_ = new QCheckBox(tr("Incompressible (no Prandtl–Glauert correction)"), inputs);
+  // A box changes the model: what is shown follows at once.
+  for (QCheckBox* box : {exact_, incompressible_}) {
+    connect(box, &QCheckBox::toggled, this, &DivergenceEnvelopeWindow::calculate);
+  }
   auto* calculate_button = new QPushButton(tr("Calculate"), inputs);
   calculate_button->setAutoDefault(true);
-  connect(calculate_button, &QPushButton::clicked, this, &DivergenceEnvelopeWindow::calculate);
+  connect(calculate_button, &QPushButton::clicked, this, &DivergenceEnvelopeWindow::calculate_from_main_window);
   grid->addWidget(exact_, 0, 2);
   grid->addWidget(incompressible_, 1, 2);
   grid->addWidget(calculate_button, 2, 2, Qt::AlignLeft);
@@ -212,12 +235,16 @@ void DivergenceEnvelopeWindow::show_envelope(const EnvelopeRequest& request, Div
 
 // Nothing stays on screen that the entries no longer give.
 void DivergenceEnvelopeWindow::show_failure(const QString& title, const QString& message) {
+  show_failure_quietly(title, message);
+  ui::show_error(this, title, message);
+}
+
+void DivergenceEnvelopeWindow::show_failure_quietly(const QString& title, const QString& message) {
   request_.reset();
   envelope_.reset();
   table_->setPlainText(title.toUpper() + QStringLiteral(": ") + message);
   draw_nothing(title);
   export_button_->setEnabled(false);
-  ui::show_error(this, title, message);
 }
 
 void DivergenceEnvelopeWindow::draw_nothing(const QString& note) {

@@ -31,6 +31,7 @@ DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, doub
   resize(760, 610);
   setMinimumSize(600, 450);
 
+  notice_ = new WingNotice(this);
   report_ = new QPlainTextEdit(this);
   report_->setFont(QFont(QStringLiteral("Consolas"), 10));
   report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -50,12 +51,35 @@ DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, doub
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 7, 7, 7);
   layout->setSpacing(6);
+  layout->addWidget(notice_);
   layout->addWidget(report_, 1);
   layout->addWidget(buttons);
 
+  analyse();
+  follow_main_window(this, notice_, [this](const WindowInputs& inputs) { refresh(inputs.wing, inputs.V_max); });
+}
+
+void DivergenceWindow::analyse() {
   analysis_ = analyse_divergence(parameters_);
+  report_->clear();
   for (const std::string& line : analysis_.report_lines) write(QString::fromStdString(line));
   for (QPushButton* button : plot_buttons_) button->setEnabled(analysis_.ok());
+  notice_->show_wing(parameters_);
+}
+
+void DivergenceWindow::refresh(const WingParameters& p, double V_max) {
+  parameters_ = p;
+  V_max_ = V_max;
+  analyse();
+  for (auto& [plot, window] : plots_) {
+    if (!window) continue;
+    PlotOutcome outcome = plot_of(plot);
+    if (outcome.content) {
+      window->replace_content(std::move(*outcome.content));
+    } else {
+      window->close();  // the new wing has no such plot; the report says why
+    }
+  }
 }
 
 void DivergenceWindow::write(const QString& line) {
@@ -66,78 +90,99 @@ void DivergenceWindow::write(const QString& line) {
 
 QString DivergenceWindow::report_text() const { return report_->toPlainText(); }
 
-PlotWindow* DivergenceWindow::open_plot(PlotContent content) {
-  auto* window = new PlotWindow(this, std::move(content));
+PlotWindow* DivergenceWindow::show_plot(Plot plot) {
+  if (QPointer<PlotWindow>& open = plots_[plot]; open && open->isVisible()) {
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  PlotOutcome outcome = plot_of(plot);
+  if (!outcome.content) {
+    if (outcome.error) {
+      ui::show_error(this, outcome.title, outcome.reason);
+    } else if (!outcome.title.isEmpty()) {
+      ui::show_info(this, outcome.title, outcome.reason);
+    }
+    return nullptr;
+  }
+  auto* window = new PlotWindow(this, std::move(*outcome.content));
+  plots_[plot] = window;
   window->show();
   return window;
 }
 
-PlotWindow* DivergenceWindow::show_theta_curve() {
-  if (!analysis_.ok()) return nullptr;
+PlotWindow* DivergenceWindow::show_theta_curve() { return show_plot(Plot::TipTwist); }
+PlotWindow* DivergenceWindow::show_convergence() { return show_plot(Plot::Convergence); }
+PlotWindow* DivergenceWindow::show_torsion() { return show_plot(Plot::Torsion); }
+PlotWindow* DivergenceWindow::show_mode() { return show_plot(Plot::Mode); }
+
+DivergenceWindow::PlotOutcome DivergenceWindow::plot_of(Plot plot) const {
+  switch (plot) {
+    case Plot::TipTwist: return tip_twist_plot();
+    case Plot::Convergence: return convergence_plot();
+    case Plot::Torsion: return torsion_plot();
+    case Plot::Mode: return mode_plot();
+  }
+  return {};
+}
+
+PlotContent DivergenceWindow::plot_frame(const char* title, const char* x_label, const char* y_label,
+                                         const char* colour, const char* file_stem) const {
+  PlotContent content;
+  content.wing = parameters_;
+  content.title = QString::fromUtf8(title);
+  content.x_label = QString::fromUtf8(x_label);
+  content.y_label = QString::fromUtf8(y_label);
+  content.colour = QColor(colour);
+  content.file_stem = QString::fromUtf8(file_stem);
+  return content;
+}
+
+DivergenceWindow::PlotOutcome DivergenceWindow::tip_twist_plot() const {
+  if (!analysis_.ok()) return {};
   TipTwistCurve curve;
   try {
     curve = tip_twist_curve(parameters_, analysis_.result->matrices, V_max_);
   } catch (const SolverError& error) {
-    ui::show_error(this, tr("Calculation error"), QString::fromStdString(error.what()));
-    return nullptr;
+    return {std::nullopt, tr("Calculation error"), QString::fromStdString(error.what()), true};
   }
-  PlotContent content;
+  PlotContent content = plot_frame("Formal tip twist vs speed (critical poles: gaps)", "V [m/s]", "theta_tip [deg]",
+                                   "crimson", "tip_twist");
   content.x = std::move(curve.speeds);
   content.y = std::move(curve.tip_twist);
-  content.title = QStringLiteral("Formal tip twist vs speed (critical poles: gaps)");
-  content.x_label = QStringLiteral("V [m/s]");
-  content.y_label = QStringLiteral("theta_tip [deg]");
-  content.colour = QColor("crimson");
   content.pole_speeds = std::move(curve.poles);
-  content.file_stem = QStringLiteral("tip_twist");
-  return open_plot(std::move(content));
+  return {std::move(content)};
 }
 
-PlotWindow* DivergenceWindow::show_convergence() {
-  PlotContent content;
+DivergenceWindow::PlotOutcome DivergenceWindow::convergence_plot() const {
+  PlotContent content =
+      plot_frame("Galerkin convergence", "Number of basis functions M", "V_D [m/s]", "royalblue", "convergence");
   for (const ConvergenceRow& row : analysis_.convergence) {
     if (!std::isfinite(row.V_D)) continue;
     content.x.push_back(row.M);
     content.y.push_back(row.V_D);
   }
-  if (content.x.empty()) {
-    ui::show_info(this, tr("Convergence"), tr("No positive divergence eigenvalue."));
-    return nullptr;
-  }
-  content.title = QStringLiteral("Galerkin convergence");
-  content.x_label = QStringLiteral("Number of basis functions M");
-  content.y_label = QStringLiteral("V_D [m/s]");
-  content.colour = QColor("royalblue");
+  if (content.x.empty()) return {std::nullopt, tr("Convergence"), tr("No positive divergence eigenvalue.")};
   content.draw_points = true;
-  content.file_stem = QStringLiteral("convergence");
-  return open_plot(std::move(content));
+  return {std::move(content)};
 }
 
-PlotWindow* DivergenceWindow::show_torsion() {
-  PlotContent content;
+DivergenceWindow::PlotOutcome DivergenceWindow::torsion_plot() const {
+  PlotContent content = plot_frame("Spanwise torsional rigidity GJ(y)", "y [m]", "GJ [N m^2]", "royalblue", "GJ");
   content.x = span_stations(parameters_.L, plot_stations);
   content.y = torsional_rigidity(parameters_, content.x);
-  content.title = QStringLiteral("Spanwise torsional rigidity GJ(y)");
-  content.x_label = QStringLiteral("y [m]");
-  content.y_label = QStringLiteral("GJ [N m^2]");
-  content.file_stem = QStringLiteral("GJ");
-  return open_plot(std::move(content));
+  return {std::move(content)};
 }
 
-PlotWindow* DivergenceWindow::show_mode() {
+DivergenceWindow::PlotOutcome DivergenceWindow::mode_plot() const {
   if (!analysis_.ok() || !analysis_.result->mode_coeff) {
-    ui::show_info(this, tr("Critical mode"), tr("No positive critical mode."));
-    return nullptr;
+    return {std::nullopt, tr("Critical mode"), tr("No positive critical mode.")};
   }
-  PlotContent content;
+  PlotContent content =
+      plot_frame("Normalized divergence mode", "y [m]", "theta_D(y) / theta_D(L) [-]", "darkgreen", "critical_mode");
   content.x = span_stations(parameters_.L, plot_stations);
   content.y = basis_series(parameters_, *analysis_.result->mode_coeff, content.x);
-  content.title = QStringLiteral("Normalized divergence mode");
-  content.x_label = QStringLiteral("y [m]");
-  content.y_label = QStringLiteral("theta_D(y) / theta_D(L) [-]");
-  content.colour = QColor("darkgreen");
-  content.file_stem = QStringLiteral("critical_mode");
-  return open_plot(std::move(content));
+  return {std::move(content)};
 }
 
 }  // namespace quellis

@@ -138,6 +138,7 @@ GalerkinApp::GalerkinApp(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(0);
   layout->addLayout(panels, 1);
   layout->addWidget(status_);
+  connect(this, &GalerkinApp::inputs_edited, this, &GalerkinApp::mark_plots_out_of_date);
 }
 
 void GalerkinApp::showEvent(QShowEvent* event) {
@@ -174,6 +175,7 @@ QWidget* GalerkinApp::build_left_panel() {
     entry->setFixedWidth(entry_width);
     entry->setContentsMargins(4, 3, 4, 3);
     connect(entry, &QLineEdit::returnPressed, this, &GalerkinApp::calculate);
+    connect(entry, &QLineEdit::textEdited, this, &GalerkinApp::inputs_edited);
     entries_[field.key] = entry;
     grid->addWidget(label, row, 0);
     grid->addWidget(entry, row, 1);
@@ -322,13 +324,40 @@ void GalerkinApp::show_view(View view) {
 }
 
 std::optional<WindowInputs> GalerkinApp::get_inputs() {
+  std::optional<WindowInputs> inputs;
   try {
-    return read_window_inputs(
+    inputs = read_window_inputs(
         [this](std::string_view key) { return entries_.at(std::string(key))->text().toStdString(); });
   } catch (const InputError& error) {
+    clear_results(QStringLiteral("Input error"));
     ui::show_error(this, QStringLiteral("Input error"), QString::fromStdString(error.what()));
     return std::nullopt;
   }
+  emit inputs_confirmed(*inputs);
+  return inputs;
+}
+
+void GalerkinApp::clear_results(const QString& why) {
+  show_view(View::Intro);
+  status_->setText(QStringLiteral("No result: %1 (see the message).").arg(why.toLower()));
+}
+
+void GalerkinApp::mark_plots_out_of_date() {
+  if (current_view() != View::Plots) return;
+  status_->setText(
+      QStringLiteral("Inputs changed: the plots show the previous inputs. Calculate (or Enter in an input) shows "
+                     "theirs."));
+}
+
+template <typename Window>
+Window* GalerkinApp::raise_open() const {
+  for (Window* window : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
+    if (!window->isVisible()) continue;
+    window->raise();
+    window->activateWindow();
+    return window;
+  }
+  return nullptr;
 }
 
 void GalerkinApp::show_intro() {
@@ -336,15 +365,16 @@ void GalerkinApp::show_intro() {
   status_->setText(QStringLiteral("Reference inputs shown. Use Calculate or Find Divergence Speed."));
 }
 
+// One window of each kind: an open one has computed the confirmed inputs already.
 void GalerkinApp::open_divergence() {
   const auto inputs = get_inputs();
-  if (!inputs) return;
+  if (!inputs || raise_open<DivergenceWindow>()) return;
   (new DivergenceWindow(this, inputs->wing, inputs->V_max))->show();
 }
 
 void GalerkinApp::open_envelope() {
   const auto inputs = get_inputs();
-  if (!inputs) return;
+  if (!inputs || raise_open<DivergenceEnvelopeWindow>()) return;
   (new DivergenceEnvelopeWindow(this, inputs->wing))->show();
 }
 
@@ -372,11 +402,12 @@ void GalerkinApp::calculate() {
     std::vector<TwistCell> cells = twist_cells(inputs->wing, matrices, result.V_D, inputs->V_max, inputs->graphs);
     const double max_twist = largest_twist(cells);
     draw_cells(*inputs, result.V_D, std::move(cells));
+    plotted_wing_ = inputs->wing;
     show_view(View::Plots);
     status_->setText(QString::fromStdString(with_input_warnings(
         quellis::status_text(result.V_D, inputs->wing.M, inputs->V_max, max_twist), parameter_warnings(inputs->wing))));
   } catch (const SolverError& error) {
-    show_view(View::Intro);
+    clear_results(QStringLiteral("Calculation error"));
     ui::show_error(this, QStringLiteral("Calculation error"), QString::fromStdString(error.what()));
   }
 }
@@ -477,6 +508,7 @@ void GalerkinApp::on_graph_click(QMouseEvent* event) {
     content.y_label = QString::fromUtf8(twist_axis_label);
     content.colour = plotted.colour;
     content.data_speed = plotted.cell.speed;
+    content.wing = plotted_wing_;
     (new PlotWindow(this, std::move(content)))->show();
     return;
   }

@@ -57,8 +57,18 @@ class GalerkinApp : public QWidget {
   QWidget* status_line() const { return status_; }
   QPushButton* button(const QString& text) const;
 
-  // The inputs, or nothing after the "Input error" box.
+  // The inputs, or nothing after the "Input error" box, which also clears the
+  // results the refused inputs leave without a wing. Accepted inputs are
+  // announced (inputs_confirmed) to the windows that show results.
   std::optional<WindowInputs> get_inputs();
+
+ signals:
+  // Inputs read and accepted by a command: every window that shows a result
+  // of the wing computes it for these.
+  void inputs_confirmed(const WindowInputs& inputs);
+  // An input typed, or the inputs replaced by a case: what is shown belongs
+  // to the previous inputs until they are confirmed.
+  void inputs_edited();
 
  public slots:
   void calculate();
@@ -82,6 +92,13 @@ class GalerkinApp : public QWidget {
   QWidget* build_right_panel();
   void show_view(View view);
   void draw_cells(const WindowInputs& inputs, double V_D, std::vector<TwistCell> cells);
+  // A refused input or a failed calculation: the plots go, and the status says why.
+  void clear_results(const QString& why);
+  // The plots stay, but the status says they belong to the previous inputs.
+  void mark_plots_out_of_date();
+  // The open window of a kind, raised; none when there is none.
+  template <typename Window>
+  Window* raise_open() const;
   // Gives every cell title the form and size that shows it whole in its cell.
   void fit_cell_titles();
   void open_logo();
@@ -96,6 +113,7 @@ class GalerkinApp : public QWidget {
   QScrollArea* inputs_ = nullptr;
   QLabel* status_ = nullptr;
   std::vector<PlottedCell> cells_;
+  std::optional<WingParameters> plotted_wing_;
   QMetaObject::Connection click_connection_;
   QString logo_file_;
   bool placed_ = false;

@@ -22,6 +22,7 @@ void apply_window_case(GalerkinApp& window, const casefile::CaseFile& file) {
     entry->setText(QString::fromStdString(text));
     entry->setCursorPosition(0);
   }
+  emit window.inputs_edited();
 }
 
 const ui::CaseFileWords& case_file_words() {

@@ -39,6 +39,20 @@ PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : OwnedWindow(owner)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  if (content_.wing) {
+    notice_ = new WingNotice(this);
+    notice_->setContentsMargins(6, 4, 6, 0);
+    notice_->show_wing(*content_.wing);
+    layout->addWidget(notice_);
+    // A twist of one wing: fresh again when the main window confirms that very wing.
+    follow_main_window(this, notice_, [this](const WindowInputs& inputs) {
+      if (content_.wing && inputs.wing == *content_.wing) {
+        notice_->show_wing(*content_.wing);
+      } else {
+        notice_->mark_out_of_date();
+      }
+    });
+  }
   layout->addWidget(plot_, 1);
   layout->addSpacing(5);
   layout->addWidget(buttons_);
@@ -61,6 +75,14 @@ void PlotWindow::draw() {
   plot::show_grid(axes, plot_lines::grid_opacity);
   plot::autoscale(axes);
   plot_->replot();
+}
+
+void PlotWindow::replace_content(PlotContent content) {
+  for (DataPopup* table : findChildren<DataPopup*>(Qt::FindDirectChildrenOnly)) table->close();
+  content_ = std::move(content);
+  setWindowTitle(content_.title);
+  if (notice_ && content_.wing) notice_->show_wing(*content_.wing);
+  draw();
 }
 
 void PlotWindow::open_data_table() {

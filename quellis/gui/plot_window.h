@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "quellis/gui/owned_window.h"
+#include "quellis/gui/wing_notice.h"
+#include "quellis/solver/wing_parameters.h"
 
 class QCustomPlot;
 class QDialogButtonBox;
@@ -31,6 +33,9 @@ struct PlotContent {
   QString file_stem;                 // the CSV's name, "Quellis_{file_stem}.csv", without a speed
   bool draw_points = false;
   std::vector<double> pole_speeds;  // dashed vertical lines
+  // The wing the curve belongs to: the window names it and says when the main
+  // window's inputs no longer give it. None: the window follows no wing.
+  std::optional<WingParameters> wing;
 };
 
 class PlotWindow : public OwnedWindow {
@@ -47,6 +52,9 @@ class PlotWindow : public OwnedWindow {
 
   // Opens the data table of the plotted points.
   void open_data_table();
+  // The curve of the same plot for other inputs; its data tables close.
+  void replace_content(PlotContent content);
+  WingNotice* wing_notice() const { return notice_; }
 
  private:
   void draw();
@@ -56,6 +64,7 @@ class PlotWindow : public OwnedWindow {
   plot::NavigationToolbar* toolbar_ = nullptr;
   QPushButton* data_button_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
+  WingNotice* notice_ = nullptr;
 };
 
 }  // namespace quellis

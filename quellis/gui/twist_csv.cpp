@@ -1,6 +1,7 @@
 #include "quellis/gui/twist_csv.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/csv/csv_record.h"
 #include "common/numtext/numtext.h"
@@ -14,7 +15,11 @@ std::string points(const std::vector<double>& x, const std::vector<double>& y, c
                    const std::string& y_label) {
   std::string out = csv::csv_record({x_label, y_label});
   const std::size_t n = std::min(x.size(), y.size());
-  for (std::size_t i = 0; i < n; ++i) out += csv::csv_record({numtext::general(x[i], 9), numtext::general(y[i], 12)});
+  // A point without a number (a singular speed) has an empty field, never "nan".
+  const auto field = [](double value, int digits) {
+    return std::isfinite(value) ? numtext::general(value, digits) : std::string();
+  };
+  for (std::size_t i = 0; i < n; ++i) out += csv::csv_record({field(x[i], 9), field(y[i], 12)});
   return out;
 }
 

@@ -74,14 +74,27 @@ std::string stacked_cell_title(const TwistCell& cell) {
 
 std::string enlarged_title(const TwistCell& cell) { return "Wing twist – " + cell_title(cell); }
 
+namespace {
+
+// V_D in `decimals`, or the words for a wing that does not diverge.
+std::string divergence_speed_text(double V_D, int decimals, std::string_view equals) {
+  if (!std::isfinite(V_D)) return "no divergence";
+  return "V_D" + std::string(equals) + numtext::fixed_or_exponent(V_D, decimals) + " m/s";
+}
+
+}  // namespace
+
 std::string figure_title(int n, int M, double V_D) {
-  return fmt::format("Quellis – {} speeds | M={} | V_D={} m/s", n, M, numtext::fixed(V_D, 3));
+  return fmt::format("Quellis – {} {} | M={} | {}", n, n == 1 ? "speed" : "speeds", M,
+                     divergence_speed_text(V_D, 3, "="));
 }
 
 std::string status_text(double V_D, int M, double V_max, double max_twist) {
-  const double ratio = std::isfinite(V_D) ? V_max / V_D : 0.0;
-  return fmt::format("V_D = {} m/s | M = {} | V_max/V_D = {} | Max |theta| = {} deg", numtext::fixed(V_D, 6), M,
-                     numtext::fixed(ratio, 3), numtext::fixed(max_twist, 2));
+  const double ratio = std::isfinite(V_D) && V_D > 0.0 ? V_max / V_D : 0.0;
+  const std::string twist =
+      std::isfinite(max_twist) ? numtext::fixed_or_exponent(max_twist, 2) + " deg" : "none (every speed singular)";
+  return fmt::format("{} | M = {} | V_max/V_D = {} | Max |theta| = {}", divergence_speed_text(V_D, 6, " = "), M,
+                     numtext::fixed_or_exponent(ratio, 3), twist);
 }
 
 std::string with_input_warnings(std::string status, const std::vector<units::InputWarning>& warnings) {

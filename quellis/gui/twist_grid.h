@@ -48,7 +48,11 @@ std::string cell_title(const TwistCell& cell);
 std::string wrapped_cell_title(const TwistCell& cell);
 std::string stacked_cell_title(const TwistCell& cell);
 std::string enlarged_title(const TwistCell& cell);
+// "Quellis – 6 speeds | M=4 | V_D=208.542 m/s" ("1 speed"; "no divergence"
+// for a wing that does not diverge; exponent form where fixed cannot show V_D).
 std::string figure_title(int n, int M, double V_D);
+// "V_D = 208.541745 m/s | M = 4 | V_max/V_D = 0.480 | Max |theta| = 1.61 deg",
+// with words where there is no number (no divergence, every speed singular).
 std::string status_text(double V_D, int M, double V_max, double max_twist);
 
 // The status followed by " | Warning: …" for each warning about the inputs.

@@ -30,8 +30,8 @@ std::string exponent_text(double v) {
 std::vector<std::string> result_lines(const DivergenceResult& r) {
   std::vector<std::string> lines;
   if (std::isfinite(r.V_D)) {
-    lines.push_back("CRITICAL PRESSURE: q_D = " + numtext::fixed(r.q_D, 6) + " Pa");
-    lines.push_back("DIVERGENCE SPEED: V_D = " + numtext::fixed(r.V_D, 6) + " m/s");
+    lines.push_back("CRITICAL PRESSURE: q_D = " + numtext::fixed_or_exponent(r.q_D, 6) + " Pa");
+    lines.push_back("DIVERGENCE SPEED: V_D = " + numtext::fixed_or_exponent(r.V_D, 6) + " m/s");
   } else {
     lines.push_back("No positive divergence eigenvalue in the assumed linear model.");
   }
@@ -42,7 +42,7 @@ std::vector<std::string> result_lines(const DivergenceResult& r) {
 }
 
 std::string convergence_row_line(const ConvergenceRow& row) {
-  const std::string v = std::isfinite(row.V_D) ? numtext::fixed(row.V_D, 9) : "none";
+  const std::string v = std::isfinite(row.V_D) ? numtext::fixed_or_exponent(row.V_D, 9) : "none";
   const std::string change = std::isfinite(row.change) ? numtext::general(row.change, 7) : "---";
   return fmt::format("{:>3} {:>17} {:>17}", numtext::plain_int(row.M), v, change);
 }

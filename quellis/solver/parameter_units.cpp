@@ -19,8 +19,8 @@ const std::vector<units::KeyUnit>& parameter_units() {
       {"ag", Dimension::Number, "", units::usual::lift_slope},  // per radian
       {"e", Dimension::Number, ""},
       {"rho", Dimension::Density, "kg/m3", units::usual::air_density},
-      {"alpha_deg", Dimension::Number, ""},  // degrees, named by the key
-      {"Cmac", Dimension::Number, ""},
+      {"alpha_deg", Dimension::Number, "", units::usual::angle_of_attack},  // degrees, named by the key
+      {"Cmac", Dimension::Number, "", units::usual::moment_coefficient},
       {"M", Dimension::Number, ""},
       {"V_max", Dimension::Speed, "m/s"},
       {"graphs", Dimension::Number, ""},

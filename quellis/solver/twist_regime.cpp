@@ -27,9 +27,13 @@ double largest_magnitude(const std::vector<double>& values) {
   return largest;
 }
 
-std::string unrepresentable_reason(double V, double largest) {
+// Near a pole the speed is to blame, elsewhere the load (alpha, Cmac) is.
+std::string unrepresentable_reason(double V, double V_D, double largest) {
+  const bool near_pole = std::isfinite(V_D) && std::abs(1.0 - (V / V_D) * (V / V_D)) < 1e-6;
   return "Uvijanje pri V = " + numtext::general(V, 9) + " m/s dostize " + numtext::exponent(largest, 2) +
-         " deg i ne moze da se prikaze (brzina je prakticno na polu divergencije).";
+         " deg i ne moze da se prikaze (" +
+         (near_pole ? "brzina je prakticno na polu divergencije" : "opterecenje alpha, Cmac je van razumnog opsega") +
+         ").";
 }
 
 }  // namespace
@@ -70,7 +74,7 @@ TwistAtSpeed twist_at_speed(const WingParameters& p, const GalerkinMatrices& m, 
   // The magnitude grows as 1 / |1 - (V / V_D)^2| on both sides of a pole, so
   // the bound gives a band of the same width below and above it.
   if (const double largest = largest_magnitude(result.twist.twist); largest > largest_representable_twist_deg) {
-    return singular_twist(p.L, V, n_points, unrepresentable_reason(V, largest));
+    return singular_twist(p.L, V, n_points, unrepresentable_reason(V, V_D, largest));
   }
   result.speed = V;
   result.regime = twist_regime(false, V_D, V);

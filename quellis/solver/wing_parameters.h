@@ -21,6 +21,8 @@ struct WingParameters {
   double Cmac = 0.0;               // moment coefficient about the a.c., twist only
   int M = 4;                       // number of Galerkin basis functions, 1..6
 
+  friend bool operator==(const WingParameters&, const WingParameters&) = default;
+
   double G() const;       // shear modulus [Pa]
   double k_J() const;     // J(y) = k_J * t * c(y)^3
   double S_full() const;  // planform area of both halves [m2]

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 struct PlainCase {
@@ -79,6 +81,23 @@ TEST(ParseNumber, NonFiniteOnlyWhenAllowed) {
   EXPECT_TRUE(std::isnan(*numtext::parse_number("nan", true)));
   EXPECT_EQ(*numtext::parse_number("-1e400", true), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(*numtext::parse_number("1e-400", true), 0.0);
+}
+
+// A value fixed point cannot show (its leading digit below the last decimal,
+// or a dozen digits and more before the point) goes to exponent form.
+TEST(FixedOrExponent, FixedWhereItShowsTheValueElseExponent) {
+  const std::tuple<double, int, const char*> cases[] = {
+      {208.5417451822, 3, "208.542"},
+      {0.0, 6, "0.000000"},
+      {-3.25, 2, "-3.25"},
+      {0.001, 3, "0.001"},
+      {0.00099, 3, "9.900e-04"},
+      {1.2532321446e-147, 6, "1.253232e-147"},
+      {999999999999.0, 1, "999999999999.0"},
+      {1e12, 2, "1.00e+12"},
+      {-7.98e148, 3, "-7.980e+148"},
+  };
+  for (const auto& [value, decimals, text] : cases) EXPECT_EQ(numtext::fixed_or_exponent(value, decimals), text);
 }
 
 // A Serbian desktop locale uses a decimal comma; texts must not follow it.

@@ -1,5 +1,5 @@
 // The text of a plot's data table: right-aligned columns, six and eight
-// decimals and "nan", as documented for the data window.
+// decimals, and a dash where a point has no number (never "nan").
 #include "quellis/gui/data_table_text.h"
 
 #include <cmath>
@@ -9,13 +9,13 @@
 namespace quellis {
 namespace {
 
-TEST(DataTableText, RightAlignedColumnsWithSixAndEightDecimalsAndNan) {
+TEST(DataTableText, RightAlignedColumnsWithSixAndEightDecimalsAndADashForNoNumber) {
   const std::string text = data_table_text({0.0, 2.5}, {0.123456789, std::nan("")}, "y [m]", "theta [deg]");
   EXPECT_EQ(text,
             "          y [m]        theta [deg]\n"
             "-----------------------------------\n"
             "       0.000000         0.12345679\n"
-            "       2.500000                nan\n");
+            "       2.500000                  —\n");
 }
 
 }  // namespace

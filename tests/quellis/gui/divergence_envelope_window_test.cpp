@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/plot/navigation_toolbar.h"
 #include "common/ui/dialog_recorder.h"
@@ -110,6 +111,61 @@ TEST_F(DivergenceEnvelopeWindowTest, TakesTheWingFromTheMainWindowsEntries) {
   EXPECT_TRUE(window->table_text().startsWith(QStringLiteral("Divergence envelope – Galerkin, M = 2,")));
   EXPECT_EQ(window->envelope()->mach_limit_altitude, 0.0);
   EXPECT_TRUE(items_of<QCPItemStraightLine>(window->plot()).empty());  // the band starts at sea level
+}
+
+// The envelope shown is always that of the wing the main window confirmed
+// last: a change there computes it again (the numbers equal a fresh
+// calculation), typing alone marks it out of date, a second press raises it.
+TEST_F(DivergenceEnvelopeWindowTest, FollowsTheMainWindowsWingAndSaysWhichItShows) {
+  app.show();
+  DivergenceEnvelopeWindow* window = open_from_main();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->wing_notice()->wing_text().contains(QStringLiteral("G = 27.69 GPa")));
+  QTest::keyClicks(app.entry("G_GPa"), QStringLiteral("0"));  // 27.690
+  app.entry("G_GPa")->setText(QStringLiteral("13.845"));
+  EXPECT_TRUE(window->wing_notice()->out_of_date());
+  app.calculate();  // Enter in a main window field
+  EXPECT_FALSE(window->wing_notice()->out_of_date());
+  EXPECT_TRUE(window->wing_notice()->wing_text().contains(QStringLiteral("G = 13.845 GPa")));
+  WingParameters wing;
+  wing.G_GPa = 13.845;
+  const DivergenceEnvelope fresh = divergence_envelope(EnvelopeRequest{wing});
+  ASSERT_TRUE(window->envelope().has_value());
+  EXPECT_EQ(window->envelope()->q_D0, fresh.q_D0);
+  EXPECT_EQ(window->envelope()->rows.back().V_TAS, fresh.rows.back().V_TAS);
+
+  EXPECT_EQ(open_from_main(), window);
+  EXPECT_EQ(app.findChildren<DivergenceEnvelopeWindow*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+// A box changes the model at once: title, table and CSV always say what is shown.
+TEST_F(DivergenceEnvelopeWindowTest, TheCheckBoxesComputeAtOnce) {
+  DivergenceEnvelopeWindow* window = open_from_main();
+  ASSERT_NE(window, nullptr);
+  window->exact_box()->setChecked(true);
+  EXPECT_TRUE(window->table_text().startsWith(QStringLiteral("Divergence envelope – exact solution, Prandtl")));
+  window->incompressible_box()->setChecked(true);
+  EXPECT_TRUE(
+      window->table_text().startsWith(QStringLiteral("Divergence envelope – exact solution, incompressible\n")));
+}
+
+// "Calculate" in the envelope takes the main window's inputs as they stand.
+TEST_F(DivergenceEnvelopeWindowTest, ItsCalculateReadsTheMainWindowsInputs) {
+  DivergenceEnvelopeWindow* window = open_from_main();
+  ASSERT_NE(window, nullptr);
+  app.entry("M")->setText(QStringLiteral("2"));
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("Calculate")) button->click();
+  }
+  EXPECT_TRUE(window->table_text().startsWith(QStringLiteral("Divergence envelope – Galerkin, M = 2,")));
+  app.entry("L")->setText(QStringLiteral("-1"));
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("Calculate")) button->click();
+  }
+  ASSERT_EQ(dialogs->boxes.size(), 1u);  // the main window's box
+  EXPECT_EQ(dialogs->boxes[0].title, QStringLiteral("Input error"));
+  EXPECT_FALSE(window->envelope().has_value());
+  EXPECT_FALSE(window->export_button()->isEnabled());
 }
 
 TEST_F(DivergenceEnvelopeWindowTest, MainWindowInputErrorOpensNoWindow) {

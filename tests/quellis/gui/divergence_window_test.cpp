@@ -9,10 +9,14 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "common/numtext/numtext.h"
 #include "common/ui/dialog_recorder.h"
 #include "quellis/gui/data_popup.h"
+#include "quellis/gui/galerkin_app.h"
 #include "quellis/gui/plot_window.h"
+#include "quellis/solver/divergence_speed.h"
 #include "tests/reference_values.h"
 
 namespace quellis {
@@ -98,6 +102,36 @@ TEST_F(DivergenceWindowTest, ConvergenceTorsionAndModePlots) {
   EXPECT_NEAR(mode->content().y.front(), 0.0, 1e-15);
   EXPECT_NEAR(mode->content().y.back(), 1.0, 1e-12);
   EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+// Opened from the main window, the report and its open plots follow the wing
+// the main window confirms; the numbers shown equal a fresh calculation.
+TEST_F(DivergenceWindowTest, FollowsTheMainWindowsWingWithItsOpenPlots) {
+  GalerkinApp app;
+  app.show();
+  app.open_divergence();
+  DivergenceWindow* window = app.findChild<DivergenceWindow*>();
+  ASSERT_NE(window, nullptr);
+  PlotWindow* torsion = window->show_torsion();
+  ASSERT_NE(torsion, nullptr);
+  EXPECT_EQ(window->show_torsion(), torsion);  // a second press raises it
+  EXPECT_TRUE(window->report_text().contains(QStringLiteral("V_D = 208.541745 m/s")));
+
+  QTest::keyClicks(app.entry("G_GPa"), QStringLiteral("0"));
+  EXPECT_TRUE(window->wing_notice()->out_of_date());
+  EXPECT_TRUE(torsion->wing_notice()->out_of_date());
+  app.entry("G_GPa")->setText(QStringLiteral("13.845"));
+  app.calculate();
+  WingParameters wing;
+  wing.G_GPa = 13.845;
+  const double fresh = divergence_speed(wing).V_D;
+  EXPECT_TRUE(window->report_text().contains(QString::fromStdString("V_D = " + numtext::fixed(fresh, 6) + " m/s")))
+      << window->report_text().toStdString();
+  EXPECT_FALSE(window->wing_notice()->out_of_date());
+  EXPECT_FALSE(torsion->wing_notice()->out_of_date());
+  EXPECT_NEAR(torsion->content().y.front(), 13.845e9 * 0.011612903225806452 * 0.001 * 0.512, 1e-3);
+  app.open_divergence();
+  EXPECT_EQ(app.findChildren<DivergenceWindow*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 TEST_F(DivergenceWindowTest, NoDivergenceReportsItAndAnswersWithInformationBoxes) {

@@ -219,7 +219,7 @@ TEST_F(GalerkinAppTest, InvalidEntriesShowTheirInputErrorAndChangeNothing) {
     EXPECT_FALSE(dialogs->boxes[0].text.isEmpty());
     EXPECT_EQ(fresh.current_view(), GalerkinApp::View::Intro);
     EXPECT_TRUE(fresh.cells().empty());
-    EXPECT_EQ(fresh.status_text(), QStringLiteral("Ready – Orvanta reference inputs; Galerkin model."));
+    EXPECT_EQ(fresh.status_text(), QStringLiteral("No result: input error (see the message)."));
   }
 }
 
@@ -293,23 +293,53 @@ TEST_F(GalerkinAppTest, AnUnusualInputComputesWithItsWarningInTheStatusLine) {
   EXPECT_FALSE(app.status_text().contains("Warning")) << app.status_text().toStdString();
 }
 
-TEST_F(GalerkinAppTest, InputErrorKeepsThePlotsOfTheLastCalculation) {
+// A refused input and a failed calculation alike take the plots and the
+// status line's speed away: nothing shown belongs to other inputs.
+TEST_F(GalerkinAppTest, InputAndCalculationErrorsClearThePlotsAndTheSpeedAlike) {
+  struct Case {
+    const char* key;
+    QString text;
+    QString title;
+    QString status;
+  };
+  const Case cases[] = {
+      {"M", "0", "Input error", "No result: input error (see the message)."},
+      {"L", "1e308", "Calculation error", "No result: calculation error (see the message)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    set("M", "4");
+    set("L", "5.0");
+    app.calculate();
+    ASSERT_EQ(app.current_view(), GalerkinApp::View::Plots);
+    dialogs->boxes.clear();
+    set(c.key, c.text);
+    app.calculate();
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].title, c.title);
+    EXPECT_EQ(app.current_view(), GalerkinApp::View::Intro);
+    EXPECT_EQ(app.status_text(), c.status);
+    EXPECT_FALSE(app.status_text().contains("V_D"));
+  }
+}
+
+// Typing after a calculation: the plots stay, the status line says they
+// belong to the previous inputs until Calculate.
+TEST_F(GalerkinAppTest, TypingMarksThePlotsOutOfDateUntilCalculate) {
   app.calculate();
-  set("M", "0");
-  app.calculate();
-  ASSERT_EQ(dialogs->boxes.size(), 1u);
-  EXPECT_EQ(dialogs->boxes[0].text,
-            QStringLiteral("Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6."));
+  QTest::keyClicks(app.entry("G_GPa"), "1");
   EXPECT_EQ(app.current_view(), GalerkinApp::View::Plots);
-  EXPECT_EQ(app.cells().size(), 6u);
+  EXPECT_TRUE(app.status_text().startsWith("Inputs changed: the plots show the previous inputs."));
+  app.calculate();
+  EXPECT_TRUE(app.status_text().startsWith("V_D = ")) << app.status_text().toStdString();
 }
 
 TEST_F(GalerkinAppTest, ZeroEccentricityHasNoDivergence) {
   set("e", "0");
   app.calculate();
   EXPECT_TRUE(dialogs->boxes.empty());
-  EXPECT_TRUE(app.figure_title().contains(QStringLiteral("V_D=inf m/s")));
-  EXPECT_TRUE(app.status_text().startsWith(QStringLiteral("V_D = inf m/s | M = 4 | V_max/V_D = 0.000")));
+  EXPECT_TRUE(app.figure_title().endsWith(QStringLiteral("| no divergence")));
+  EXPECT_TRUE(app.status_text().startsWith(QStringLiteral("no divergence | M = 4 | V_max/V_D = 0.000")));
   for (const auto& title : cell_titles()) EXPECT_TRUE(title.ends_with("| ISPOD V_D")) << title;
 }
 
@@ -324,7 +354,7 @@ TEST_F(GalerkinAppTest, SpeedsAtOrAboveDivergenceArePostCritical) {
   EXPECT_EQ(titles[8], "V = 300.00 m/s | POSTKRITICNO (formalno)");
 }
 
-TEST_F(GalerkinAppTest, ASpeedExactlyAtDivergenceGivesASingularCellAndNanMaximum) {
+TEST_F(GalerkinAppTest, ASpeedExactlyAtDivergenceGivesASingularCellAndNoMaximum) {
   const double V_D = divergence_speed(WingParameters{}).V_D;
   set("V_max", QString::fromStdString(numtext::plain(V_D)));
   set("graphs", "1");
@@ -336,7 +366,8 @@ TEST_F(GalerkinAppTest, ASpeedExactlyAtDivergenceGivesASingularCellAndNanMaximum
   EXPECT_EQ(cell.regime, "SINGULAR");
   EXPECT_EQ(cell.stations.size(), 201u);
   for (double value : cell.twist) EXPECT_TRUE(std::isnan(value));
-  EXPECT_TRUE(app.status_text().endsWith(QStringLiteral("Max |theta| = nan deg")));
+  EXPECT_TRUE(app.status_text().endsWith(QStringLiteral("Max |theta| = none (every speed singular)")));
+  EXPECT_TRUE(app.figure_title().startsWith(QStringLiteral("Quellis – 1 speed |")));
 
   int notes = 0;
   for (int i = 0; i < app.figure()->itemCount(); ++i) {
@@ -363,6 +394,16 @@ TEST_F(GalerkinAppTest, ClickingACellOpensItsEnlargedTwistWithDataTable) {
   ASSERT_TRUE(windows[0]->content().data_speed.has_value());
   EXPECT_EQ(*windows[0]->content().data_speed, 200.0 / 6.0);
   EXPECT_NE(windows[0]->data_button(), nullptr);
+
+  // The twist of one wing: out of date once the inputs change, fresh again for that very wing.
+  ASSERT_NE(windows[0]->wing_notice(), nullptr);
+  QTest::keyClicks(app.entry("t"), QStringLiteral("5"));
+  EXPECT_TRUE(windows[0]->wing_notice()->out_of_date());
+  app.calculate();
+  EXPECT_TRUE(windows[0]->wing_notice()->out_of_date());  // t = 0.0015: another wing
+  app.entry("t")->setText(QStringLiteral("0.001"));
+  app.calculate();
+  EXPECT_FALSE(windows[0]->wing_notice()->out_of_date());
 }
 
 TEST_F(GalerkinAppTest, TwoCalculationsLeaveOneClickConnection) {
@@ -402,10 +443,11 @@ TEST_F(GalerkinAppTest, IntroHidesThePlotsAndSaysSo) {
   EXPECT_EQ(app.cells().size(), 6u);
 }
 
-TEST_F(GalerkinAppTest, FindDivergenceSpeedOpensAWindowPerPressOrTheInputError) {
+TEST_F(GalerkinAppTest, FindDivergenceSpeedOpensOneWindowOrTheInputError) {
+  app.show();
   app.open_divergence();
   app.open_divergence();
-  EXPECT_EQ(app.findChildren<DivergenceWindow*>(Qt::FindDirectChildrenOnly).size(), 2);
+  EXPECT_EQ(app.findChildren<DivergenceWindow*>(Qt::FindDirectChildrenOnly).size(), 1);
   set("V_max", "-1");
   app.open_divergence();
   ASSERT_EQ(dialogs->boxes.size(), 1u);

@@ -37,12 +37,12 @@ class ResultWindowsTest : public ::testing::Test {
   std::vector<double> y{0.0, 1.5, std::nan("")};
 };
 
-TEST_F(ResultWindowsTest, DataTableShowsTheNumbersWithNan) {
+TEST_F(ResultWindowsTest, DataTableShowsTheNumbersAndADashWhereThereIsNone) {
   DataPopup table(&owner, x, y, 100.0);
   EXPECT_EQ(table.windowTitle(), QStringLiteral("Data table – V = 100.00 m/s"));
   const QStringList lines = table.table_text().split('\n');
   EXPECT_EQ(lines.front(), QStringLiteral("          y [m]        theta [deg]"));
-  EXPECT_TRUE(lines.contains(QStringLiteral("       5.000000                nan"))) << table.table_text().toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("       5.000000                  —"))) << table.table_text().toStdString();
 }
 
 TEST_F(ResultWindowsTest, CsvExportWritesTheFileAndSaysWhere) {

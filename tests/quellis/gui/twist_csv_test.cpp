@@ -10,6 +10,7 @@
 namespace quellis {
 namespace {
 
+// A point without a twist (a singular speed) is an empty field, never "nan".
 TEST(TwistCsv, WritesBomSpeedLabelsAndPointsWithCrLf) {
   const std::string csv = twist_csv_text(100.0, {0.0, 2.5, 5.0}, {0.0, 1.25, std::nan("")}, "y [m]", "theta [deg]");
   EXPECT_EQ(csv,
@@ -18,7 +19,7 @@ TEST(TwistCsv, WritesBomSpeedLabelsAndPointsWithCrLf) {
             "y [m],theta [deg]\r\n"
             "0,0\r\n"
             "2.5,1.25\r\n"
-            "5,nan\r\n");
+            "5,\r\n");
 }
 
 TEST(TwistCsv, SpeedIsTheShortestRoundTripTextAndPointsKeepTheirSignificantDigits) {

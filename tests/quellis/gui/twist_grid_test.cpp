@@ -41,13 +41,19 @@ TEST(TwistGrid, RegimeFollowsTheDivergenceSpeed) {
   EXPECT_EQ(regime_text(false, inf, 1e9), "ISPOD V_D");
 }
 
+// Words where there is no number (no divergence, every speed singular),
+// exponent form where fixed cannot show one, and "1 speed".
 TEST(TwistGrid, TitlesAndStatusWithFiniteAndInfiniteDivergence) {
   EXPECT_EQ(figure_title(6, 4, 208.5417451), "Quellis – 6 speeds | M=4 | V_D=208.542 m/s");
-  EXPECT_EQ(figure_title(3, 2, inf), "Quellis – 3 speeds | M=2 | V_D=inf m/s");
+  EXPECT_EQ(figure_title(1, 4, 208.5417451), "Quellis – 1 speed | M=4 | V_D=208.542 m/s");
+  EXPECT_EQ(figure_title(3, 2, inf), "Quellis – 3 speeds | M=2 | no divergence");
   EXPECT_EQ(status_text(208.5417451, 4, 100.0, 7.3712),
             "V_D = 208.541745 m/s | M = 4 | V_max/V_D = 0.480 | Max |theta| = 7.37 deg");
   EXPECT_EQ(status_text(inf, 4, 100.0, std::nan("")),
-            "V_D = inf m/s | M = 4 | V_max/V_D = 0.000 | Max |theta| = nan deg");
+            "no divergence | M = 4 | V_max/V_D = 0.000 | Max |theta| = none (every speed singular)");
+  // rho = 1e300: the wing diverges at once; nothing prints as 0.000000 or as 150 digits.
+  EXPECT_EQ(status_text(1.2532321446442596e-147, 4, 100.0, 20.8),
+            "V_D = 1.253232e-147 m/s | M = 4 | V_max/V_D = 7.979e+148 | Max |theta| = 20.80 deg");
   TwistCell cell;
   cell.speed = 200.0 / 3.0;
   cell.regime = "ISPOD V_D";
