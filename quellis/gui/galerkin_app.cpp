@@ -385,7 +385,9 @@ void GalerkinApp::open_inputs() {
   ui::open_case_command(anchor ? static_cast<QWidget*>(anchor) : this, case_target(*this), case_file_words());
 }
 
-void GalerkinApp::open_help() { (new HelpWindow(this))->show(); }
+void GalerkinApp::open_help() {
+  if (!raise_open<HelpWindow>()) (new HelpWindow(this))->show();
+}
 
 void GalerkinApp::open_logo() {
   if (!logo_file_.isEmpty()) (new LogoPopup(this, logo_file_))->show();
@@ -509,6 +511,15 @@ void GalerkinApp::on_graph_click(QMouseEvent* event) {
     content.colour = plotted.colour;
     content.data_speed = plotted.cell.speed;
     content.wing = plotted_wing_;
+    // The same twist already open is raised, not stacked on itself.
+    for (PlotWindow* open : findChildren<PlotWindow*>(Qt::FindDirectChildrenOnly)) {
+      if (open->isVisible() && open->content().data_speed == content.data_speed &&
+          open->content().wing == content.wing) {
+        open->raise();
+        open->activateWindow();
+        return;
+      }
+    }
     (new PlotWindow(this, std::move(content)))->show();
     return;
   }

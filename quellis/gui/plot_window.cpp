@@ -86,6 +86,12 @@ void PlotWindow::replace_content(PlotContent content) {
 }
 
 void PlotWindow::open_data_table() {
+  for (DataPopup* open : findChildren<DataPopup*>(Qt::FindDirectChildrenOnly)) {
+    if (!open->isVisible()) continue;
+    open->raise();  // one table per plot: the open one comes forward
+    open->activateWindow();
+    return;
+  }
   auto* table = new DataPopup(this, PlottedData{content_.x, content_.y, content_.x_label, content_.y_label,
                                                 content_.data_speed, content_.title, content_.file_stem});
   table->show();

@@ -394,6 +394,8 @@ TEST_F(GalerkinAppTest, ClickingACellOpensItsEnlargedTwistWithDataTable) {
   ASSERT_TRUE(windows[0]->content().data_speed.has_value());
   EXPECT_EQ(*windows[0]->content().data_speed, 200.0 / 6.0);
   EXPECT_NE(windows[0]->data_button(), nullptr);
+  click_figure(app.cells()[1].axes->rect().center());
+  EXPECT_EQ(plot_windows().size(), 1) << "the open twist is raised, not stacked";
 
   // The twist of one wing: out of date once the inputs change, fresh again for that very wing.
   ASSERT_NE(windows[0]->wing_notice(), nullptr);

@@ -66,13 +66,16 @@ TEST_F(OwnedWindows, EscClosesEachOfThemButNotTheMainWindow) {
 
 TEST_F(OwnedWindows, ReturnPressesTheFocusedButton) {
   ASSERT_TRUE(opened.all_opened());
+  // The windows are open already: the keys press the buttons, which raise them instead of stacking copies.
   const int tables = opened.twist_plot->findChildren<DataPopup*>().size();
+  ASSERT_GE(tables, 1);
   QTest::keyClick(opened.twist_plot->data_button(), Qt::Key_Return);
-  EXPECT_EQ(opened.twist_plot->findChildren<DataPopup*>().size(), tables + 1);
+  EXPECT_EQ(opened.twist_plot->findChildren<DataPopup*>().size(), tables);
 
   const int helps = opened.main.findChildren<HelpWindow*>().size();
+  ASSERT_GE(helps, 1);
   QTest::keyClick(button(&opened.main, QStringLiteral("Help")), Qt::Key_Enter);
-  EXPECT_EQ(opened.main.findChildren<HelpWindow*>().size(), helps + 1);
+  EXPECT_EQ(opened.main.findChildren<HelpWindow*>().size(), helps);
 
   for (QWidget* window : std::initializer_list<QWidget*>{opened.data_table, opened.divergence, opened.help}) {
     SCOPED_TRACE(window->windowTitle().toStdString());
