@@ -10,6 +10,12 @@ const NacaCodeMap& naca_code_map() {
   return map;
 }
 
+std::vector<std::string> naca_families() {
+  std::vector<std::string> families;
+  for (const auto& [family, codes] : naca_code_map()) families.push_back(family);
+  return families;
+}
+
 std::vector<std::string> naca_codes_of(const std::string& family) {
   for (const auto& [name, codes] : naca_code_map()) {
     if (name == family) return codes;

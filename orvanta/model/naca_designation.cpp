@@ -4,6 +4,7 @@
 #include <string>
 
 #include "orvanta/model/input_error.h"
+#include "orvanta/model/naca_code_map.h"
 #include "orvanta/model/naca_geometry.h"
 
 namespace orvanta {
@@ -31,7 +32,8 @@ void validate_naca_designation(const Inputs& inputs) {
   const std::string& code = inputs.text("naca_code");
   const std::string& family = inputs.text("naca_family");
   // Any other text would be drawn with the 5-digit law under its own name.
-  if (std::find(naca_families.begin(), naca_families.end(), family) == naca_families.end()) {
+  const std::vector<std::string> families = naca_families();
+  if (std::find(families.begin(), families.end(), family) == families.end()) {
     throw InputError("Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\".");
   }
   const bool all_digits = std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });

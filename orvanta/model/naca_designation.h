@@ -1,14 +1,10 @@
 #pragma once
 // Checks of the NACA family and designation shared by both NACA models.
-#include <array>
 #include <string_view>
 
 #include "orvanta/model/inputs.h"
 
 namespace orvanta {
-
-// The profile families the program offers.
-inline constexpr std::array<std::string_view, 2> naca_families = {"NACA 4", "NACA 5"};
 
 inline constexpr std::string_view zero_thickness_message =
     "NACA profil ima nultu efektivnu debljinu; proveri oznaku profila.";

@@ -17,12 +17,6 @@ bool offers(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-std::vector<std::string> naca_families() {
-  std::vector<std::string> families;
-  for (const auto& [family, codes] : naca_code_map()) families.push_back(family);
-  return families;
-}
-
 void require_known_key(ModelKind kind, const std::string& key) {
   if (!find_input_field(kind, key)) {
     throw InputError("Ulaz '" + key + "' ne postoji u modelu " + std::string(model_cli_name(kind)) + ".");

@@ -9,8 +9,6 @@ namespace orvanta {
 
 ModuleFrameLayout naca_frame_layout(QString window_title, QString subtitle, std::vector<InputCard> own_cards,
                                     StudyCommand study) {
-  std::vector<std::string> families;
-  for (const auto& [family, codes] : naca_code_map()) families.push_back(family);
   ModuleFrameLayout frame;
   frame.window_title = std::move(window_title);
   frame.subtitle = std::move(subtitle);
@@ -20,7 +18,7 @@ ModuleFrameLayout naca_frame_layout(QString window_title, QString subtitle, std:
       class_card(),
       {"GEOMETRIJA KRILA", planform_fields()},
       {"NACA AEROPROFIL",
-       {{"Porodica profila", "naca_family", families}, {"NACA oznaka", "naca_code", naca_codes_of("NACA 4")}}},
+       {{"Porodica profila", "naca_family", naca_families()}, {"NACA oznaka", "naca_code", naca_codes_of("NACA 4")}}},
   };
   frame.cards.insert(frame.cards.end(), own_cards.begin(), own_cards.end());
   return frame;

@@ -16,7 +16,6 @@ struct ReducedProblem {
   Eigen::MatrixXd H;
 };
 
-// Callers tell a failed solve by the word "singular" in its text.
 [[noreturn]] void eigen_solution_failed() {
   throw LinAlgError(
       "Resavanje problema sopstvenih vrednosti nije uspelo (singularna ili lose uslovljena matrica; "

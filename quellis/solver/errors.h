@@ -17,7 +17,8 @@ class InputError : public SolverError {
   explicit InputError(const std::string& message) : SolverError(message) {}
 };
 
-// A factorization or solve that failed; the text contains "singular".
+// A factorization or solve that failed. Callers tell the kinds apart by type
+// (NearSingularError, SingularSolveError below), never by the message.
 class LinAlgError : public SolverError {
  public:
   explicit LinAlgError(const std::string& message) : SolverError(message) {}

@@ -1,4 +1,5 @@
 #include "tools/wingdiv/run_arguments.h"
+#include "common/asciitext/utf8_decode.h"
 
 #include <exception>
 #include <iostream>
@@ -28,7 +29,7 @@ int run_request(const Request& request) {
 
 int dispatch(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (!is_valid_utf8(args[i])) {
+    if (!asciitext::is_valid_utf8(args[i])) {
       std::cerr << "wingdiv: argument " << i + 1 << " is not valid UTF-8 text.\n";
       return 1;
     }
