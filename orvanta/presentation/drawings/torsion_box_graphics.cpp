@@ -11,9 +11,18 @@
 
 namespace orvanta {
 
+using sketch_parts::add_char_section;
+using sketch_parts::add_double_arrow;
+using sketch_parts::add_line;
+using sketch_parts::add_rect;
+using sketch_parts::add_text;
+using sketch_parts::centred_section_box;
+using sketch_parts::SectionBox;
+using sketch_parts::Sketch;
+using sketch_parts::ui_font;
+
 namespace {
 
-using namespace sketch_parts;
 using numtext::fixed;
 
 constexpr const char* kDimColour = colours::mist;
