@@ -11,7 +11,7 @@ jobs=${JOBS:-$(nproc)}
 targets=(number_text section_inputs wing_fields wingdiv_args)
 
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWINGDIV_FUZZ=ON \
-  -DWINGDIV_BUILD_GUI=OFF -DWINGDIV_BUILD_TESTS=OFF -DWINGDIV_BUILD_BENCH=OFF > "$build_dir.cmake.log" 2>&1 ||
+  -DCMAKE_UNITY_BUILD=OFF -DWINGDIV_BUILD_GUI=OFF -DWINGDIV_BUILD_TESTS=OFF -DWINGDIV_BUILD_BENCH=OFF > "$build_dir.cmake.log" 2>&1 ||
   { cat "$build_dir.cmake.log"; exit 1; }
 rm -f "$build_dir.cmake.log"
 cmake --build "$build_dir" --parallel "$jobs" --target "${targets[@]/#/fuzz_}"

@@ -2,14 +2,14 @@
 # Debug build under AddressSanitizer and UndefinedBehaviorSanitizer in its own
 # folder, then the whole test suite on the offscreen platform. Any sanitizer
 # report fails the test that triggered it. Built without precompiled headers
-# and batches, so a file that misses an include fails here.
+# or batches, so a file that misses an include fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build_sanitize}
 jobs=${JOBS:-$(nproc)}
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DWINGDIV_BUILD_BENCH=OFF \
-  -DWINGDIV_PRECOMPILED_HEADERS=OFF -DWINGDIV_BATCH_SOURCES=OFF \
+  -DWINGDIV_PRECOMPILED_HEADERS=OFF -DCMAKE_UNITY_BUILD=OFF \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"

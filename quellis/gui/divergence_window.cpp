@@ -151,7 +151,7 @@ DivergenceWindow::PlotOutcome DivergenceWindow::tip_twist_plot() const {
   content.x = std::move(curve.speeds);
   content.y = std::move(curve.tip_twist);
   content.pole_speeds = std::move(curve.poles);
-  return {std::move(content)};
+  return {std::move(content), {}, {}};
 }
 
 DivergenceWindow::PlotOutcome DivergenceWindow::convergence_plot() const {
@@ -164,14 +164,14 @@ DivergenceWindow::PlotOutcome DivergenceWindow::convergence_plot() const {
   }
   if (content.x.empty()) return {std::nullopt, tr("Convergence"), tr("No positive divergence eigenvalue.")};
   content.draw_points = true;
-  return {std::move(content)};
+  return {std::move(content), {}, {}};
 }
 
 DivergenceWindow::PlotOutcome DivergenceWindow::torsion_plot() const {
   PlotContent content = plot_frame("Spanwise torsional rigidity GJ(y)", "y [m]", "GJ [N m^2]", "royalblue", "GJ");
   content.x = span_stations(parameters_.L, plot_stations);
   content.y = torsional_rigidity(parameters_, content.x);
-  return {std::move(content)};
+  return {std::move(content), {}, {}};
 }
 
 DivergenceWindow::PlotOutcome DivergenceWindow::mode_plot() const {
@@ -182,7 +182,7 @@ DivergenceWindow::PlotOutcome DivergenceWindow::mode_plot() const {
       plot_frame("Normalized divergence mode", "y [m]", "theta_D(y) / theta_D(L) [-]", "darkgreen", "critical_mode");
   content.x = span_stations(parameters_.L, plot_stations);
   content.y = basis_series(parameters_, *analysis_.result->mode_coeff, content.x);
-  return {std::move(content)};
+  return {std::move(content), {}, {}};
 }
 
 }  // namespace quellis

@@ -12,9 +12,20 @@
 // apart from it in the PDF font.
 
 namespace orvanta {
+
+using sketch_parts::add_double_arrow;
+using sketch_parts::add_planform;
+using sketch_parts::add_text;
+using sketch_parts::add_text_list;
+using sketch_parts::Planform;
+using sketch_parts::planform_right;
+using sketch_parts::planform_width_before;
+using sketch_parts::Sketch;
+using sketch_parts::stiffness_speed_mass_lines;
+using sketch_parts::ui_font;
+
 namespace {
 
-using namespace sketch_parts;
 using numtext::fixed;
 
 constexpr const char* spar_colour = colours::amber;

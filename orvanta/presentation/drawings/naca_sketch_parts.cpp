@@ -5,7 +5,10 @@
 
 namespace orvanta {
 
-using namespace sketch_parts;
+using sketch_parts::add_centre_mark;
+using sketch_parts::add_double_arrow;
+using sketch_parts::add_text;
+using sketch_parts::ui_font;
 
 void add_naca_section_frame(drawing::Sketch& sketch, drawing::Point p1, drawing::Point p2, drawing::Point title_at,
                             std::string title) {

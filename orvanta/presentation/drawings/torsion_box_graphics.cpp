@@ -12,9 +12,24 @@
 
 namespace orvanta {
 
+using sketch_parts::add_char_section;
+using sketch_parts::add_double_arrow;
+using sketch_parts::add_line;
+using sketch_parts::add_rect;
+using sketch_parts::add_text;
+using sketch_parts::centred_section_box;
+using sketch_parts::half_span_at;
+using sketch_parts::half_span_labels_room;
+using sketch_parts::Planform;
+using sketch_parts::planform_right;
+using sketch_parts::planform_width_before;
+using sketch_parts::section_scale;
+using sketch_parts::SectionBox;
+using sketch_parts::Sketch;
+using sketch_parts::ui_font;
+
 namespace {
 
-using namespace sketch_parts;
 using numtext::fixed;
 
 constexpr const char* kDimColour = colours::mist;

@@ -7,9 +7,16 @@
 // apart from it in the PDF font.
 
 namespace orvanta {
-namespace {
 
-using namespace line_styles;
+using line_styles::emphasis;
+using line_styles::formula;
+using line_styles::info_section;
+using line_styles::info_title;
+using line_styles::module_step_title;
+using line_styles::page_title;
+using line_styles::warning;
+
+namespace {
 
 PageValues values_of(const FullNacaResults& r) {
   PageValues values = page_values_of(r);

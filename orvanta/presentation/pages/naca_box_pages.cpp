@@ -9,7 +9,13 @@
 
 namespace orvanta {
 
-using namespace line_styles;
+using line_styles::emphasis;
+using line_styles::formula;
+using line_styles::info_section;
+using line_styles::info_title;
+using line_styles::module_step_title;
+using line_styles::page_title;
+using line_styles::warning;
 
 Page naca_box_results_page(const NacaBoxResults& results) {
   PageValues values = page_values_of(results);

@@ -5,7 +5,13 @@
 
 namespace orvanta {
 
-using namespace line_styles;
+using line_styles::emphasis;
+using line_styles::formula;
+using line_styles::info_section;
+using line_styles::info_title;
+using line_styles::module_step_title;
+using line_styles::page_title;
+using line_styles::warning;
 
 Page solid_rect_results_page(const SolidRectResults& results) {
   const PageValues values = page_values_of(results);

@@ -6,9 +6,16 @@
 #include "orvanta/presentation/pages/page_values.h"
 
 namespace orvanta {
-namespace {
 
-using namespace line_styles;
+using line_styles::emphasis;
+using line_styles::formula;
+using line_styles::info_section;
+using line_styles::info_title;
+using line_styles::page_title;
+using line_styles::step_title;
+using line_styles::warning;
+
+namespace {
 
 constexpr LineStyle final_results_title{true, "darkblue", 6, 11};
 constexpr LineStyle final_mass{true, "darkblue", 2, 11};

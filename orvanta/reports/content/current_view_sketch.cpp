@@ -155,10 +155,12 @@ std::optional<Frame> add_profile(Sketch& s, const std::vector<orvanta::Point>& o
   const double scale = std::min(350 / std::max(dx, 1e-9), 210 / std::max(dy, 1e-9));
   const double ox = 995 + (350 - dx * scale) / 2;
   const double oy = 330 - dy * scale / 2;
+  const double left = min_x->x;
+  const double top = max_y->y;
   const auto mapped = [&](const std::vector<orvanta::Point>& points) {
     std::vector<Point> out;
     out.reserve(points.size());
-    for (const auto& p : points) out.push_back({ox + (p.x - min_x->x) * scale, oy + (max_y->y - p.y) * scale});
+    for (const auto& p : points) out.push_back({ox + (p.x - left) * scale, oy + (top - p.y) * scale});
     return out;
   };
   if (cell == outline) {

@@ -11,10 +11,11 @@
 #include "tests/orvanta/model/model_test_support.h"
 #include "tests/orvanta/presentation/page_test_support.h"
 
+using test_support::find_text;
+using test_support::inputs_with;
+
 namespace orvanta {
 namespace {
-
-using namespace test_support;
 
 const drawing::PolygonShape& planform_of(const drawing::Sketch& sketch) {
   return std::get<drawing::PolygonShape>(sketch.shapes.at(1));

@@ -11,10 +11,12 @@
 #include "tests/orvanta/model/model_test_support.h"
 #include "tests/orvanta/presentation/page_test_support.h"
 
+using test_support::find_text;
+using test_support::inputs_with;
+using test_support::line_starting;
+
 namespace orvanta {
 namespace {
-
-using namespace test_support;
 
 SolidRectResults defaults() { return compute_solid_rect(inputs_with(ModelKind::SolidRect)); }
 

@@ -16,10 +16,10 @@
 #include "tests/orvanta/model/model_test_support.h"
 #include "tests/orvanta/presentation/page_test_support.h"
 
+using test_support::inputs_with;
+
 namespace orvanta {
 namespace {
-
-using namespace test_support;
 
 TEST(SolidRectGamma, CurveRunsFromHalfToOneAndMarksTheClass) {
   const SolidRectResults r = compute_solid_rect(inputs_with(ModelKind::SolidRect));

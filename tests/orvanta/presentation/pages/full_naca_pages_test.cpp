@@ -8,10 +8,19 @@
 #include "tests/orvanta/model/model_test_support.h"
 #include "tests/orvanta/presentation/page_test_support.h"
 
+using test_support::emphasis;
+using test_support::expect_page;
+using test_support::formula;
+using test_support::heading;
+using test_support::inputs_with;
+using test_support::line_starting;
+using test_support::plain;
+using test_support::red;
+using test_support::starts;
+using test_support::title;
+
 namespace orvanta {
 namespace {
-
-using namespace test_support;
 
 TEST(AirfoilResultsPage, DefaultsPrintEveryLineWithItsStyle) {
   const Page page = full_naca_results_page(compute_full_naca(inputs_with(ModelKind::FullNaca)));

@@ -9,10 +9,18 @@
 #include "tests/orvanta/model/model_test_support.h"
 #include "tests/orvanta/presentation/page_test_support.h"
 
+using test_support::emphasis;
+using test_support::expect_page;
+using test_support::formula;
+using test_support::heading;
+using test_support::inputs_with;
+using test_support::line_starting;
+using test_support::plain;
+using test_support::red;
+using test_support::title;
+
 namespace orvanta {
 namespace {
-
-using namespace test_support;
 
 TEST(SolidRectResultsPage, DefaultsPrintEveryLineWithItsStyle) {
   const Page page = solid_rect_results_page(compute_solid_rect(inputs_with(ModelKind::SolidRect)));
