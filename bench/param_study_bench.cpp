@@ -9,7 +9,7 @@
 #include "common/ui/font_substitution.h"
 #include "orvanta/model/read_inputs.h"
 #include "orvanta/modules/naca_box_window.h"
-#include "orvanta/studies/wall_thickness_study.h"
+#include "orvanta/studies/content/wall_thickness_study.h"
 #include "orvanta/studies/wall_thickness_study_window.h"
 #include "orvanta/studies/wall_thickness_view.h"
 

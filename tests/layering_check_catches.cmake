@@ -7,8 +7,8 @@ if(result EQUAL 0)
   message(FATAL_ERROR "The check passed a tree with faulty includes.")
 endif()
 set(expected
-    "orvanta/presentation/pages/indented.h: orvanta/frame/module_window.h"
-    "orvanta/model/angle_brackets.h: orvanta/shell/window_owner.h"
+    "orvanta/presentation/pages/indented.h: orvanta/module_frame/module_window.h"
+    "orvanta/model/angle_brackets.h: orvanta/window_kit/window_owner.h"
     "quellis/solver/upwards.h: QString \\(Qt in a pure folder\\)"
     "quellis/solver/upwards.h: quellis/gui/plot_window.h"
     "common/ui/into_a_program.h: orvanta/model/inputs.h")
@@ -19,4 +19,11 @@ foreach(line ${expected})
 endforeach()
 if(output MATCHES "tools/wingdiv")
   message(FATAL_ERROR "The check faulted an allowed include:\n${output}")
+endif()
+
+# A map of the house with an outdated rule table fails too.
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${FIXTURE} -DARCHITECTURE_DOC=${FIXTURE}/docs/architecture.md
+                        -P ${CHECK} RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "shows other include")
+  message(FATAL_ERROR "The check passed an outdated rule table:\n${output}")
 endif()

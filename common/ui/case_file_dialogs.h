@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "common/casefile/case_file.h"
+#include "common/case_file_format/case_file.h"
 #include "common/files/file_writer.h"
 
 class QMenu;

@@ -1,7 +1,7 @@
 #include "orvanta/case_files/case_file_commands.h"
 
 #include "orvanta/case_files/module_case_file.h"
-#include "orvanta/frame/module_commands.h"
+#include "orvanta/module_frame/module_commands.h"
 
 namespace orvanta {
 

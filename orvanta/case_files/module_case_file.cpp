@@ -4,12 +4,12 @@
 #include <QPushButton>
 
 #include "common/ui/case_file_dialogs.h"
-#include "orvanta/frame/input_transfer.h"
-#include "orvanta/frame/module_window.h"
 #include "orvanta/model/input_fields.h"
 #include "orvanta/model/section_case.h"
+#include "orvanta/module_frame/input_transfer.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/presentation/pages/inputs_changed_page.h"
-#include "orvanta/shell/qt_text.h"
+#include "orvanta/window_kit/qt_text.h"
 
 namespace orvanta {
 namespace {

@@ -4,7 +4,7 @@
 // way the test engine's transfer does, without calculating.
 #include <string>
 
-#include "common/casefile/case_file.h"
+#include "common/case_file_format/case_file.h"
 
 namespace orvanta {
 

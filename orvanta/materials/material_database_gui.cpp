@@ -11,17 +11,17 @@
 #include <QVBoxLayout>
 
 #include "common/ui/read_only_text.h"
-#include "orvanta/drawing/sketch_view.h"
+#include "orvanta/drawing_engine/sketch_view.h"
 #include "orvanta/materials/material_sketch.h"
 #include "orvanta/materials/material_text.h"
 #include "orvanta/materials/sigma_epsilon_diagram.h"
 #include "orvanta/presentation/palette.h"
-#include "orvanta/shell/drop_down_rows.h"
-#include "orvanta/shell/managed_toplevel.h"
-#include "orvanta/shell/qt_text.h"
-#include "orvanta/shell/scroll_bar_style.h"
-#include "orvanta/shell/styled_widgets.h"
-#include "orvanta/shell/wheel_with_focus.h"
+#include "orvanta/window_kit/drop_down_rows.h"
+#include "orvanta/window_kit/managed_toplevel.h"
+#include "orvanta/window_kit/qt_text.h"
+#include "orvanta/window_kit/scroll_bar_style.h"
+#include "orvanta/window_kit/styled_widgets.h"
+#include "orvanta/window_kit/wheel_with_focus.h"
 
 namespace orvanta {
 namespace {

@@ -7,7 +7,7 @@
 #include <QObject>
 
 #include "orvanta/materials/material_table.h"
-#include "orvanta/shell/window_owner.h"
+#include "orvanta/window_kit/window_owner.h"
 
 class QComboBox;
 class QPlainTextEdit;

@@ -1,7 +1,7 @@
 #pragma once
 // The small emblem under the material selection: a framed box with a round
 // section, a fibre and a block, and the kinds of material listed below.
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/presentation/palette.h"
 
 namespace orvanta {

@@ -4,7 +4,7 @@
 // one straight line to the strength otherwise.
 #include <string>
 
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/materials/material_table.h"
 #include "orvanta/presentation/palette.h"
 

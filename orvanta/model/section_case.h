@@ -3,7 +3,7 @@
 // save and open and what the calculator writes with --save-case.
 #include <string_view>
 
-#include "common/casefile/case_file.h"
+#include "common/case_file_format/case_file.h"
 #include "orvanta/model/model_kind.h"
 #include "orvanta/model/read_inputs.h"
 

@@ -13,12 +13,12 @@
 #include "common/plot/navigation_toolbar.h"
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
-#include "orvanta/frame/module_window.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/modules/gamma_annotation.h"
 #include "orvanta/presentation/gamma/gamma_legend_placement.h"
-#include "orvanta/shell/managed_toplevel.h"
-#include "orvanta/shell/qt_text.h"
-#include "orvanta/shell/styled_widgets.h"
+#include "orvanta/window_kit/managed_toplevel.h"
+#include "orvanta/window_kit/qt_text.h"
+#include "orvanta/window_kit/styled_widgets.h"
 
 namespace orvanta {
 

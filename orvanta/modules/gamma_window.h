@@ -4,7 +4,7 @@
 #include <string>
 
 #include "orvanta/presentation/gamma/gamma_window_content.h"
-#include "orvanta/shell/window_owner.h"
+#include "orvanta/window_kit/window_owner.h"
 
 class QCustomPlot;
 class QWidget;

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "orvanta/frame/module_window.h"
 #include "orvanta/model/naca_code_map.h"
+#include "orvanta/module_frame/module_window.h"
 
 namespace orvanta {
 

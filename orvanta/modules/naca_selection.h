@@ -3,7 +3,7 @@
 // the family and code lists and the code refresh on a family pick.
 #include <vector>
 
-#include "orvanta/frame/module_frame_layout.h"
+#include "orvanta/module_frame/module_frame_layout.h"
 #include "orvanta/modules/section_window.h"
 
 namespace orvanta {

@@ -6,7 +6,7 @@
 // frame calls while opening are all defined here.
 #include <functional>
 
-#include "orvanta/frame/module_window.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/modules/gamma_window.h"
 #include "orvanta/presentation/drawings/graphics_page.h"
 #include "orvanta/presentation/gamma/gamma_window_content.h"

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "orvanta/frame/module_window.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/reports/current_report_export.h"
-#include "orvanta/shell/managed_toplevel.h"
-#include "orvanta/shell/styled_widgets.h"
+#include "orvanta/window_kit/managed_toplevel.h"
+#include "orvanta/window_kit/styled_widgets.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 #include "orvanta/reports/current_report_export.h"
 
 #include "common/ui/dialogs.h"
-#include "orvanta/frame/module_window.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/reports/content/report_text.h"
 #include "orvanta/reports/documents/current_view_files.h"
 #include "orvanta/reports/documents/report_time.h"

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "common/ui/dialogs.h"
-#include "orvanta/frame/module_window.h"
 #include "orvanta/model/torsion_box_model.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/reports/documents/detailed_report_files.h"
 #include "orvanta/reports/documents/report_time.h"
 #include "orvanta/reports/report_environment.h"

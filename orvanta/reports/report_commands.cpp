@@ -1,7 +1,7 @@
 #include "orvanta/reports/report_commands.h"
 
-#include "orvanta/frame/module_commands.h"
-#include "orvanta/frame/module_window.h"
+#include "orvanta/module_frame/module_commands.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/reports/current_report_dialog.h"
 #include "orvanta/reports/current_report_export.h"
 #include "orvanta/reports/detailed_report_export.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "orvanta/model/inputs.h"
-#include "orvanta/studies/relative_thickness_study.h"
+#include "orvanta/studies/content/relative_thickness_study.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 // The relative-thickness study's rows, sensitivity text and plot for one update.
 #include <vector>
 
-#include "orvanta/studies/relative_thickness_study.h"
+#include "orvanta/studies/content/relative_thickness_study.h"
 #include "orvanta/studies/study_view.h"
 
 namespace orvanta {

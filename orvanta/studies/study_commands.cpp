@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "common/ui/dialogs.h"
-#include "orvanta/frame/module_commands.h"
-#include "orvanta/frame/module_window.h"
+#include "orvanta/module_frame/module_commands.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/studies/relative_thickness_study_window.h"
 #include "orvanta/studies/wall_thickness_study_window.h"
 

@@ -13,11 +13,11 @@
 
 #include "common/plot/navigation_toolbar.h"
 #include "common/plot/plot_style.h"
+#include "orvanta/studies/content/wrap_words.h"
 #include "orvanta/studies/study_plot.h"
-#include "orvanta/studies/wrap_words.h"
 
-#include "orvanta/shell/qt_text.h"
-#include "orvanta/shell/styled_widgets.h"
+#include "orvanta/window_kit/qt_text.h"
+#include "orvanta/window_kit/styled_widgets.h"
 
 namespace orvanta {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "orvanta/studies/study_colours.h"
+#include "orvanta/studies/content/study_colours.h"
 #include "orvanta/studies/study_view.h"
 
 class QCustomPlot;

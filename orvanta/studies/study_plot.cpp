@@ -9,8 +9,8 @@
 #include "common/plot/png_export.h"
 #include "common/plot/subplots.h"
 #include "common/ui/dialogs.h"
-#include "orvanta/shell/qt_text.h"
-#include "orvanta/studies/wrap_words.h"
+#include "orvanta/studies/content/wrap_words.h"
+#include "orvanta/window_kit/qt_text.h"
 
 namespace orvanta {
 namespace {

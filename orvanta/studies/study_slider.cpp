@@ -9,9 +9,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "orvanta/shell/qt_text.h"
-#include "orvanta/shell/styled_widgets.h"
-#include "orvanta/shell/wheel_with_focus.h"
+#include "orvanta/window_kit/qt_text.h"
+#include "orvanta/window_kit/styled_widgets.h"
+#include "orvanta/window_kit/wheel_with_focus.h"
 
 namespace orvanta {
 namespace {

@@ -3,8 +3,8 @@
 // and the value label at its right.
 #include <QString>
 
-#include "orvanta/studies/slider_grid.h"
-#include "orvanta/studies/study_colours.h"
+#include "orvanta/studies/content/slider_grid.h"
+#include "orvanta/studies/content/study_colours.h"
 
 class QLabel;
 class QSlider;

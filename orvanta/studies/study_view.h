@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orvanta/studies/study_point.h"
+#include "orvanta/studies/content/study_point.h"
 
 namespace orvanta {
 

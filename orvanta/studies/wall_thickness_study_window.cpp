@@ -11,13 +11,13 @@
 
 #include "common/numtext/numtext.h"
 #include "common/ui/dialogs.h"
-#include "orvanta/frame/module_window.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/presentation/pages/inputs_changed_page.h"
-#include "orvanta/shell/managed_toplevel.h"
-#include "orvanta/shell/styled_widgets.h"
 #include "orvanta/studies/study_frame.h"
 #include "orvanta/studies/study_slider.h"
 #include "orvanta/studies/wall_thickness_view.h"
+#include "orvanta/window_kit/managed_toplevel.h"
+#include "orvanta/window_kit/styled_widgets.h"
 
 namespace orvanta {
 namespace {

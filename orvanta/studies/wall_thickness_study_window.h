@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "orvanta/model/inputs.h"
-#include "orvanta/studies/wall_thickness_points.h"
+#include "orvanta/studies/content/wall_thickness_points.h"
 
 class QWidget;
 

@@ -2,8 +2,8 @@
 // The wall-thickness study's rows, sensitivity text and plot for one update.
 #include <vector>
 
+#include "orvanta/studies/content/wall_thickness_study.h"
 #include "orvanta/studies/study_view.h"
-#include "orvanta/studies/wall_thickness_study.h"
 
 namespace orvanta {
 

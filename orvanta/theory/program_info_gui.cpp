@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "orvanta/presentation/palette.h"
-#include "orvanta/shell/managed_toplevel.h"
-#include "orvanta/shell/qt_text.h"
-#include "orvanta/shell/scroll_bar_style.h"
-#include "orvanta/shell/styled_widgets.h"
-#include "orvanta/shell/wrapping_label.h"
 #include "orvanta/theory/theory_content.h"
 #include "orvanta/theory/theory_view.h"
+#include "orvanta/window_kit/managed_toplevel.h"
+#include "orvanta/window_kit/qt_text.h"
+#include "orvanta/window_kit/scroll_bar_style.h"
+#include "orvanta/window_kit/styled_widgets.h"
+#include "orvanta/window_kit/wrapping_label.h"
 
 namespace orvanta {
 namespace {

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include "orvanta/shell/window_owner.h"
+#include "orvanta/window_kit/window_owner.h"
 
 class QFrame;
 class QPushButton;

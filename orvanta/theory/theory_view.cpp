@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "orvanta/shell/styled_widgets.h"
+#include "orvanta/window_kit/styled_widgets.h"
 
 namespace orvanta {
 

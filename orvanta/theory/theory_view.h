@@ -4,7 +4,7 @@
 #include <QScrollArea>
 #include <QString>
 
-#include "orvanta/frame/wheel_scroll.h"
+#include "orvanta/module_frame/wheel_scroll.h"
 
 class QVBoxLayout;
 

@@ -2,7 +2,7 @@
 // The main window's sixteen fields as a case file: "Save Inputs" writes them
 // exactly as typed, "Open Inputs" writes a case's texts back, without
 // calculating.
-#include "common/casefile/case_file.h"
+#include "common/case_file_format/case_file.h"
 #include "common/ui/case_file_dialogs.h"
 
 namespace quellis {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/casefile/case_file.h"
+#include "common/case_file_format/case_file.h"
 
 namespace quellis {
 

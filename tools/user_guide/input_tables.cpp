@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/units/usual_range.h"
-#include "orvanta/cases/case_library.h"
 #include "orvanta/model/naca_code_map.h"
+#include "orvanta/test_engine/stored_cases/case_library.h"
 #include "quellis/solver/parameter_fields.h"
 #include "quellis/solver/parameter_units.h"
 #include "tools/user_guide/markdown_table.h"

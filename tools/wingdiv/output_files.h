@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/casefile/case_file.h"
+#include "common/case_file_format/case_file.h"
 
 namespace wingdiv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A module's graphics page: the drawing, the same drawing stacked for a
 // narrower window, and the result lines printed under it.
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/presentation/pages/page.h"
 
 namespace orvanta {

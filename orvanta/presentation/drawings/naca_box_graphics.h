@@ -1,6 +1,6 @@
 #pragma once
 // Graphics page of the NACA torsion box: planform, whole contour and the cell between the spars.
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/model/section_results.h"
 #include "orvanta/presentation/drawings/graphics_page.h"
 #include "orvanta/presentation/drawings/naca_section_mapping.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Places a unit-chord contour into a W x H box centred at (X + W/2, Y) at true aspect ratio.
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/model/naca_geometry.h"
 
 namespace orvanta {

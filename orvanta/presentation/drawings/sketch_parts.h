@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/model/section_results.h"
 
 namespace orvanta::sketch_parts {

@@ -1,6 +1,6 @@
 #pragma once
 // Graphics page of the solid rectangular section: planform and true-scale section.
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/model/section_results.h"
 #include "orvanta/presentation/drawings/graphics_page.h"
 

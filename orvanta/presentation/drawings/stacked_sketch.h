@@ -3,7 +3,7 @@
 // and its values on the right) laid out again for a narrower window: the
 // right-hand part below the left-hand one, the title over the narrower width
 // on two lines where it is long. No label changes its size.
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 
 namespace orvanta {
 

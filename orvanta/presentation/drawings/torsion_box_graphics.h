@@ -1,7 +1,7 @@
 #pragma once
 // Graphics page of the torsion box: the wing planform with its characteristic
 // section and the box cross-section there, drawn to true proportion.
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/model/section_results.h"
 #include "orvanta/presentation/drawings/graphics_page.h"
 #include "orvanta/presentation/pages/page.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Points, sizes and axis-parallel rectangles in pixels, y downwards.
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 
 namespace orvanta {
 

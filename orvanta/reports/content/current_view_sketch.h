@@ -3,7 +3,7 @@
 // the characteristic chord, the cross-section with its centres, final results.
 #include <string>
 
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/model/section_model.h"
 
 namespace orvanta {

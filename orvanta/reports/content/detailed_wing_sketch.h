@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/model/section_results.h"
 
 namespace orvanta {

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/presentation/output/safe_units.h"
 #include "orvanta/presentation/palette.h"
 

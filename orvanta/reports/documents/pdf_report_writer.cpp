@@ -13,7 +13,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-#include "orvanta/drawing/sketch_painter.h"
+#include "orvanta/drawing_engine/sketch_painter.h"
 #include "orvanta/reports/documents/report_file.h"
 #include "orvanta/reports/documents/report_page_breaks.h"
 #include "orvanta/reports/documents/report_text_document.h"

@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include "orvanta/drawing/sketch_painter.h"
+#include "orvanta/drawing_engine/sketch_painter.h"
 
 namespace orvanta {
 

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "orvanta/drawing/sketch_view.h"
+#include "orvanta/drawing_engine/sketch_view.h"
 
 namespace orvanta {
 namespace {

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 #include <QRectF>
 
-#include "orvanta/drawing/sketch_painter.h"
+#include "orvanta/drawing_engine/sketch_painter.h"
 #include "orvanta/presentation/palette.h"
-#include "tests/orvanta/drawing/segment_crossing.h"
+#include "tests/orvanta/drawing_engine/segment_crossing.h"
 
 namespace orvanta {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "common/ui/dialog_recorder.h"
-#include "orvanta/frame/module_window.h"
+#include "orvanta/module_frame/module_window.h"
 #include "orvanta/modules/module_factory.h"
 #include "tests/input_verdicts.h"
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "orvanta/drawing/sketch.h"
+#include "orvanta/drawing_engine/sketch.h"
 #include "orvanta/presentation/pages/page.h"
 
 namespace test_support {

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "common/ui/dialog_recorder.h"
-#include "orvanta/frame/module_commands.h"
+#include "orvanta/module_frame/module_commands.h"
 #include "orvanta/modules/torsion_box_window.h"
 #include "orvanta/reports/report_commands.h"
 #include "tests/orvanta/reports/pdf_probe.h"

@@ -16,7 +16,7 @@
 #include <QTest>
 
 #include "common/ui/dialog_recorder.h"
-#include "orvanta/frame/module_commands.h"
+#include "orvanta/module_frame/module_commands.h"
 #include "orvanta/modules/full_naca_window.h"
 #include "orvanta/modules/naca_box_window.h"
 #include "orvanta/modules/solid_rect_window.h"

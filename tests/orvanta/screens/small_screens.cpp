@@ -15,10 +15,10 @@
 #include <QScreen>
 
 #include "common/ui/dialog_recorder.h"
-#include "orvanta/app/dashboard_gui.h"
-#include "orvanta/app/feature_commands.h"
-#include "orvanta/frame/module_commands.h"
-#include "orvanta/frame/module_window.h"
+#include "orvanta/dashboard/dashboard_gui.h"
+#include "orvanta/dashboard/feature_commands.h"
+#include "orvanta/module_frame/module_commands.h"
+#include "orvanta/module_frame/module_window.h"
 
 namespace orvanta {
 namespace {

@@ -1,6 +1,6 @@
 // Reference values: the documented solid-section defaults (hbar 0.12, class
 // "GA avion (Cessna 172)") of the relative-thickness study.
-#include "orvanta/studies/relative_thickness_study.h"
+#include "orvanta/studies/content/relative_thickness_study.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "orvanta/studies/slider_grid.h"
-#include "orvanta/studies/study_colours.h"
+#include "orvanta/studies/content/slider_grid.h"
+#include "orvanta/studies/content/study_colours.h"
+#include "orvanta/studies/content/wrap_words.h"
 #include "orvanta/studies/study_view.h"
-#include "orvanta/studies/wrap_words.h"
 
 namespace orvanta {
 namespace {

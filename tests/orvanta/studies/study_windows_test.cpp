@@ -24,7 +24,7 @@
 #include "orvanta/modules/solid_rect_window.h"
 #include "orvanta/modules/torsion_box_window.h"
 #include "orvanta/presentation/pages/inputs_changed_page.h"
-#include "orvanta/studies/slider_grid.h"
+#include "orvanta/studies/content/slider_grid.h"
 #include "orvanta/studies/study_commands.h"
 #include "orvanta/studies/wall_thickness_study_window.h"
 #include "tests/common/plot/plot_view.h"

@@ -1,6 +1,6 @@
 // Reference values: the documented torsion-box defaults (all walls 1 mm, class
 // "GA avion (Cessna 172)") of the wall-thickness study.
-#include "orvanta/studies/wall_thickness_study.h"
+#include "orvanta/studies/content/wall_thickness_study.h"
 
 #include <gtest/gtest.h>
 

@@ -14,11 +14,11 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "orvanta/frame/wheel_scroll.h"
+#include "orvanta/module_frame/wheel_scroll.h"
 #include "orvanta/presentation/palette.h"
 #include "orvanta/theory/theory_content.h"
 #include "orvanta/theory/theory_view.h"
-#include "tests/orvanta/shell/scroll_bar_colours.h"
+#include "tests/orvanta/window_kit/scroll_bar_colours.h"
 
 namespace orvanta {
 namespace {

@@ -1,2 +1,2 @@
 #pragma once
-#include <orvanta/shell/window_owner.h>
+#include <orvanta/window_kit/window_owner.h>

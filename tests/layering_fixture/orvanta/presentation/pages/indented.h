@@ -1,2 +1,2 @@
 #pragma once
-  #  include "orvanta/frame/module_window.h"
+  #  include "orvanta/module_frame/module_window.h"
