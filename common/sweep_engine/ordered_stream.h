@@ -44,9 +44,8 @@ std::size_t block_size(std::size_t number, std::size_t largest);
 
 // run_in_order over blocks of type Block kept in slots_for(jobs) slots.
 template <class Block>
-bool stream_in_order(unsigned jobs, const std::function<bool(Block&)>& take,
-                     const std::function<void(Block&)>& compute, const std::function<bool(Block&)>& deliver,
-                     const std::function<bool()>& idle = {}) {
+bool stream_in_order(unsigned jobs, const std::function<bool(Block&)>& take, const std::function<void(Block&)>& compute,
+                     const std::function<bool(Block&)>& deliver, const std::function<bool()>& idle = {}) {
   std::vector<Block> blocks(slots_for(jobs));
   const Stages stages{[&](std::size_t slot) { return take(blocks[slot]); },
                       [&](std::size_t slot) { compute(blocks[slot]); },

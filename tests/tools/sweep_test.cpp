@@ -95,8 +95,8 @@ TEST(WingdivSweep, RangesItCannotTakeAreRefusedBeforeAnyPoint) {
        "eta: range '0.3:0.6:-0.1' has a STEP that leads away from TO\n"},
       {{"section", "torsion_box", "t1=1mm:2kg:1mm"}, "t1: 'kg' is not a known unit; a length takes m, cm, mm\n"},
       {{"section", "torsion_box", "b=1:x:1"}, "b: range '1:x:1' has no finite number as TO\n"},
-      {{"section", "torsion_box", "b=0:1e7:1"}, "b: range '0:1e7:1' gives more than 1000000 points\n"},
-      {{"section", "torsion_box", "b=1:1000:1", "eta=0:1:0.0001"}, "the ranges give more than 1000000 points\n"},
+      {{"section", "torsion_box", "b=0:1e9:1"}, "b: range '0:1e9:1' gives more than 100000000 points\n"},
+      {{"section", "torsion_box", "b=1:20000:1", "eta=0:1:0.0001"}, "the swept keys give more than 100000000 points\n"},
       {{"galerkin", "M=1:6:1", "G=1e10:1e11:nan"}, "G: range '1e10:1e11:nan' has no finite number as STEP\n"},
   };
   for (const auto& [args, message] : cases) {

@@ -112,6 +112,12 @@ const std::vector<OptionRow>& option_table() {
        "design dive speed, EAS; adds the margin V_D EAS / (1.2 V_DD)",
        {Command::Envelope},
        [](Request& r, const std::string& v) { r.dive_speed = v; }},
+      {"--jobs",
+       "N",
+       "a number of threads",
+       "compute on N threads (default: every core available); the output is the same",
+       {Command::SweepSection, Command::SweepGalerkin},
+       [](Request& r, const std::string& v) { r.jobs = v; }},
       {"--json", "", "", "write JSON", every_command(),
        [](Request& r, const std::string&) { r.format = OutputFormat::Json; }},
       {"--csv", "", "", "write CSV (RFC 4180, units in the header)", every_command(),
@@ -163,11 +169,11 @@ std::string usage_line(Command command) {
              "                        [--dive-speed V_DD] [--case FILE] [--json|--csv] [--quiet]\n";
     case Command::Classes: return "usage: wingdiv classes [--json|--csv] [--quiet]\n";
     case Command::SweepSection:
-      return "usage: wingdiv sweep section MODEL KEY=FROM:TO:STEP [KEY=FROM:TO:STEP ...] [KEY=VALUE ...]\n"
-             "                            [--class NAME] [--case FILE] [--json|--csv] [--quiet]\n";
+      return "usage: wingdiv sweep section MODEL KEY=FROM:TO:STEP|KEY=V1,V2,... [...] [KEY=VALUE ...]\n"
+             "                            [--class NAME] [--case FILE] [--jobs N] [--json|--csv] [--quiet]\n";
     case Command::SweepGalerkin:
-      return "usage: wingdiv sweep galerkin KEY=FROM:TO:STEP [KEY=FROM:TO:STEP ...] [KEY=VALUE ...]\n"
-             "                             [--case FILE] [--json|--csv] [--quiet]\n";
+      return "usage: wingdiv sweep galerkin KEY=FROM:TO:STEP|KEY=V1,V2,... [...] [KEY=VALUE ...]\n"
+             "                             [--case FILE] [--jobs N] [--json|--csv] [--quiet]\n";
   }
   return {};
 }
@@ -216,12 +222,12 @@ void add_options(Subcommand& sub, Collected& collected) {
   if (takes_model(sub.command)) {
     sub.app->add_option("MODEL", collected.model, "one of: " + model_names())->required();
   }
-  const char* positional = sub.command == Command::SweepSection || sub.command == Command::SweepGalerkin
-                               ? "KEY=FROM:TO:STEP|KEY=VALUE"
-                               : "KEY=VALUE";
-  if (sub.command != Command::Classes) {
-    sub.app->add_option(positional, collected.assignments, "inputs; the keys are listed below");
-  }
+  const bool sweep = sub.command == Command::SweepSection || sub.command == Command::SweepGalerkin;
+  // CLI11 takes a comma in a name for a second name: the list's form stands in the description.
+  const char* positional = sweep ? "KEY=FROM:TO:STEP|KEY=VALUE" : "KEY=VALUE";
+  const char* description = sweep ? "ranges, lists (KEY=V1,V2,...) and fixed inputs; the keys are listed below"
+                                  : "inputs; the keys are listed below";
+  if (sub.command != Command::Classes) sub.app->add_option(positional, collected.assignments, description);
   for (const OptionRow& row : option_table()) {
     if (!applies(row, sub.command)) continue;
     if (row.value_name.empty()) {

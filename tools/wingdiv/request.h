@@ -28,6 +28,7 @@ struct Request {
   std::optional<std::string> h_max;       // envelope: --h-max, highest altitude text
   std::optional<std::string> h_step;      // envelope: --h-step, altitude step text
   std::optional<std::string> dive_speed;  // envelope: --dive-speed, design dive speed text
+  std::optional<std::string> jobs;        // sweeps, batches: --jobs, the number of threads
 };
 
 }  // namespace wingdiv

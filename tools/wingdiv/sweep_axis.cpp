@@ -1,4 +1,4 @@
-#include "tools/wingdiv/sweep_range.h"
+#include "tools/wingdiv/sweep_axis.h"
 
 #include <cmath>
 
@@ -8,12 +8,13 @@
 #include "common/numtext/numtext.h"
 #include "common/units/unit_text.h"
 #include "tools/wingdiv/problems.h"
+#include "tools/wingdiv/typed_inputs.h"
 
 namespace wingdiv {
 namespace {
 
-ValueProblem problem(const InputKey& key, std::string_view range, const std::string& what) {
-  return ValueProblem(key.key + ": range '" + std::string(range) + "' " + what);
+ValueProblem problem(const InputKey& key, std::string_view kind, std::string_view typed, const std::string& what) {
+  return ValueProblem(key.key + ": " + std::string(kind) + " '" + std::string(typed) + "' " + what);
 }
 
 struct Part {
@@ -25,7 +26,7 @@ Part part_value(const InputKey& key, std::string_view range, std::string_view pa
   const units::UnitText converted = units::to_base_unit_text(*key.unit, part);
   if (!converted.ok()) throw ValueProblem(converted.error);
   const auto value = numtext::parse_number(converted.text);
-  if (!value) throw problem(key, range, std::string("has no finite number as ") + name);
+  if (!value) throw problem(key, "range", range, std::string("has no finite number as ") + name);
   // A text without a unit comes back as it was typed.
   return {*value, converted.text != part};
 }
@@ -39,42 +40,80 @@ void require_step_unit(const InputKey& key, std::string_view range, const Part& 
   }
 }
 
-std::string axis_value_text(const InputKey& key, double value) {
-  const double rounded = *numtext::parse_number(fmt::format("{:.15g}", value));
-  if (key.integer && rounded == std::trunc(rounded)) return numtext::plain_int(static_cast<long long>(rounded));
-  return numtext::plain(rounded);
+std::string number_text(const InputKey& key, double value) {
+  if (key.integer && value == std::trunc(value) && std::abs(value) < 1e15) {
+    return numtext::plain_int(static_cast<long long>(value));
+  }
+  return numtext::plain(value);
+}
+
+std::string range_value_text(const InputKey& key, double value) {
+  return number_text(key, *numtext::parse_number(fmt::format("{:.15g}", value)));
+}
+
+std::string listed_value(const InputKey& key, std::string_view list, std::string_view part, std::size_t place) {
+  const std::string where = "has an empty value in place " + std::to_string(place);
+  if (part.empty()) throw problem(key, "list", list, where);
+  if (!key.unit) {
+    field_text(key, part);  // refuses an unknown class
+    return std::string(part);
+  }
+  const units::UnitText converted = units::to_base_unit_text(*key.unit, part);
+  if (!converted.ok()) throw ValueProblem(converted.error);
+  const auto value = numtext::parse_number(converted.text);
+  if (!value) {
+    throw problem(key, "list", list, "has no finite number in place " + std::to_string(place));
+  }
+  return number_text(key, *value);
 }
 
 }  // namespace
 
 bool is_range(std::string_view value) { return value.find(':') != std::string_view::npos; }
 
-SweepAxis sweep_axis(const InputKey& key, std::string_view range) {
-  if (!key.unit) throw ValueProblem(key.key + ": a text key cannot be swept");
+bool is_list(std::string_view value) { return value.find(',') != std::string_view::npos; }
+
+std::size_t SweepAxis::size() const { return listed_.empty() ? count_ : listed_.size(); }
+
+std::string SweepAxis::value(std::size_t i) const {
+  if (!listed_.empty()) return listed_[i];
+  if (ends_on_to_ && i + 1 == count_) return range_value_text(key, to_);
+  return range_value_text(key, from_ + static_cast<double>(i) * step_);
+}
+
+SweepAxis SweepAxis::range(const InputKey& key, std::string_view range) {
+  if (!key.unit) throw ValueProblem(key.key + ": a text key cannot be swept over a range");
   const std::vector<std::string_view> parts = asciitext::split(range, ':');
-  if (parts.size() != 3) throw problem(key, range, "is not FROM:TO:STEP");
-  const Part from_part = part_value(key, range, parts[0], "FROM");
-  const Part to_part = part_value(key, range, parts[1], "TO");
-  const Part step_part = part_value(key, range, parts[2], "STEP");
-  require_step_unit(key, range, from_part, to_part, step_part);
-  const double from = from_part.value;
-  const double to = to_part.value;
-  const double step = step_part.value;
-  if (step == 0.0) throw problem(key, range, "has a zero STEP");
+  if (parts.size() != 3) throw problem(key, "range", range, "is not FROM:TO:STEP");
+  const Part from = part_value(key, range, parts[0], "FROM");
+  const Part to = part_value(key, range, parts[1], "TO");
+  const Part step = part_value(key, range, parts[2], "STEP");
+  require_step_unit(key, range, from, to, step);
+  if (step.value == 0.0) throw problem(key, "range", range, "has a zero STEP");
   // Beyond the number range the quotient is an infinity of the direction's sign.
-  const double steps = (to - from) / step;
-  if (steps < -1e-9) throw problem(key, range, "has a STEP that leads away from TO");
+  const double steps = (to.value - from.value) / step.value;
+  if (steps < -1e-9) throw problem(key, "range", range, "has a STEP that leads away from TO");
   if (!(steps + 1 <= static_cast<double>(most_sweep_points))) {
-    throw problem(key, range, "gives more than " + std::to_string(most_sweep_points) + " points");
+    throw problem(key, "range", range, "gives more than " + std::to_string(most_sweep_points) + " points");
   }
   const double whole_steps = std::floor(steps + 1e-9);
-  const auto count = static_cast<std::size_t>(whole_steps) + 1;
-  SweepAxis axis{key, {}};
-  axis.values.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    axis.values.push_back(axis_value_text(key, from + static_cast<double>(i) * step));
+  SweepAxis axis;
+  axis.key = key;
+  axis.from_ = from.value;
+  axis.step_ = step.value;
+  axis.to_ = to.value;
+  axis.count_ = static_cast<std::size_t>(whole_steps) + 1;
+  axis.ends_on_to_ = std::abs(steps - whole_steps) <= 1e-9;
+  return axis;
+}
+
+SweepAxis SweepAxis::list(const InputKey& key, std::string_view list) {
+  SweepAxis axis;
+  axis.key = key;
+  std::size_t place = 0;
+  for (const std::string_view part : asciitext::split(list, ',')) {
+    axis.listed_.push_back(listed_value(key, list, part, ++place));
   }
-  if (std::abs(steps - whole_steps) <= 1e-9) axis.values.back() = axis_value_text(key, to);
   return axis;
 }
 

@@ -65,7 +65,8 @@ TEST(OrderedStream, NeverHoldsMoreBlocksThanItsSlots) {
           most = std::max(most.load(), ++in_flight);
           return true;
         },
-        [](Block&) {}, [&](Block&) {
+        [](Block&) {},
+        [&](Block&) {
           --in_flight;
           return true;
         });
@@ -118,7 +119,8 @@ TEST(OrderedStream, ADeliveryThatFailsStopsTheRunWithoutTakingTheRest) {
           block.number = taken++;
           return true;  // an endless stream
         },
-        [](Block&) {}, [&](Block& block) {
+        [](Block&) {},
+        [&](Block& block) {
           ++delivered;
           return block.number < 10;
         });
