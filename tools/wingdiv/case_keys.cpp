@@ -47,8 +47,8 @@ std::vector<Assignment> csv_case_keys(const std::string& line, const std::vector
   const auto fields = csv::read_csv_record(line);
   if (!fields) throw ValueProblem("the line is no CSV record: a quote is left open or a field goes on after it");
   if (fields->size() != header.size()) {
-    throw ValueProblem("the line has " + std::to_string(fields->size()) + " fields, the header " +
-                       std::to_string(header.size()));
+    throw ValueProblem("fields: " + std::to_string(fields->size()) + " on the line, " + std::to_string(header.size()) +
+                       " in the header");
   }
   std::vector<Assignment> keys;
   for (std::size_t i = 0; i < header.size(); ++i) {
