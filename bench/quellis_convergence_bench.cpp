@@ -1,4 +1,5 @@
-// Divergence speed of the reference wing for M = 1..6, fresh matrices each.
+// Divergence speed of the reference wing for M = 1..6: one set of matrices,
+// the smaller problems as its leading blocks.
 #include <benchmark/benchmark.h>
 
 #include "quellis/solver/convergence_study.h"

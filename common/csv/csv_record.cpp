@@ -22,4 +22,31 @@ std::string csv_record(const std::vector<std::string>& fields) {
   return record + "\r\n";
 }
 
+std::optional<std::vector<std::string>> read_csv_record(std::string_view line) {
+  std::vector<std::string> fields(1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == ',') {
+      fields.emplace_back();
+    } else if (c == '"' && fields.back().empty() && (i == 0 || line[i - 1] == ',')) {
+      // A quoted field: to its closing quote, a doubled quote standing for one.
+      for (++i;; ++i) {
+        if (i == line.size()) return std::nullopt;
+        if (line[i] != '"') {
+          fields.back() += line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+          fields.back() += '"';
+          ++i;
+        } else {
+          break;
+        }
+      }
+      if (i + 1 < line.size() && line[i + 1] != ',') return std::nullopt;
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
 }  // namespace csv

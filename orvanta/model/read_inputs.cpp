@@ -1,5 +1,8 @@
 #include "orvanta/model/read_inputs.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/asciitext/trimmed.h"
 #include "common/numtext/numtext.h"
 #include "orvanta/model/input_error.h"
@@ -40,18 +43,121 @@ Inputs read_inputs(ModelKind kind, const FieldTexts& texts) {
   });
 }
 
-Inputs read_typed_inputs(ModelKind kind, const FieldTexts& typed) {
-  FieldTexts texts = field_texts(kind, typed);
-  Inputs planform;
-  for (const char* key : {"b", "ls", "ln"}) {
-    const auto value = numtext::parse_number(texts[key]);
-    if (!value) throw InputError(std::string(numeric_input_message));
-    planform.set(key, *value);
+Inputs read_typed_inputs(ModelKind kind, const FieldTexts& typed) { return TypedInputsReader(kind, typed).read(); }
+
+TypedInputsReader::TypedInputsReader(ModelKind kind, const FieldTexts& typed) {
+  for (const InputField& field : input_fields(kind)) {
+    const auto found = typed.find(field.key);
+    const std::string_view text = found == typed.end() ? field.default_text : std::string_view(found->second);
+    Field read{field.key, field.is_text, {}, std::nullopt};
+    if (field.is_text) {
+      read.text = field.key == "naca_code" ? asciitext::trimmed(text) : text;
+    } else {
+      read.number = numtext::parse_number(text);
+    }
+    fields_.push_back(std::move(read));
   }
+  if (std::all_of(fields_.begin(), fields_.end(), [](const Field& f) { return f.is_text || f.number; })) {
+    Inputs every;
+    for (const Field& field : fields_) {
+      if (field.is_text) {
+        every.set(field.key, field.text);
+      } else {
+        every.set(field.key, *field.number);
+      }
+    }
+    template_ = std::move(every);
+  }
+}
+
+std::optional<InputValue> TypedInputsReader::value_of(const Field& field,
+                                                      const std::vector<Replacement>& replacements) const {
+  const auto replaced = std::find_if(replacements.begin(), replacements.end(),
+                                     [&field](const Replacement& r) { return r.first == field.key; });
+  if (replaced == replacements.end()) {
+    if (field.is_text) return field.text;
+    if (!field.number) return std::nullopt;
+    return *field.number;
+  }
+  const InputValue& value = replaced->second;
+  if (field.is_text) {
+    const std::string text =
+        std::holds_alternative<double>(value) ? numtext::plain(std::get<double>(value)) : std::get<std::string>(value);
+    return field.key == "naca_code" ? std::string(asciitext::trimmed(text)) : text;
+  }
+  if (const std::string* text = std::get_if<std::string>(&value)) {
+    const auto number = numtext::parse_number(*text);
+    if (!number) return std::nullopt;
+    return *number;
+  }
+  // A number stands as its text, which does not read when it is infinite.
+  if (!std::isfinite(std::get<double>(value))) return std::nullopt;
+  return value;
+}
+
+double TypedInputsReader::planform_value(std::string_view key, const std::vector<Replacement>& replacements) const {
+  for (const Field& field : fields_) {
+    if (field.key != key) continue;
+    const std::optional<InputValue> value = value_of(field, replacements);
+    if (value && std::holds_alternative<double>(*value)) return std::get<double>(*value);
+    break;
+  }
+  throw InputError(std::string(numeric_input_message));
+}
+
+Inputs TypedInputsReader::read(const std::vector<Replacement>& replacements) const {
+  if (std::optional<Inputs> inputs = read_over_template(replacements)) return std::move(*inputs);
+  return read_field_by_field(replacements);
+}
+
+// The quick way when every value reads: the template with the replacements
+// set; the other failures are left to the reading field by field.
+std::optional<Inputs> TypedInputsReader::read_over_template(const std::vector<Replacement>& replacements) const {
+  if (!template_) return std::nullopt;
+  Inputs inputs = *template_;
+  for (const Replacement& replacement : replacements) {
+    const auto field =
+        std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.key == replacement.first; });
+    if (field == fields_.end()) continue;
+    std::optional<InputValue> value = value_of(*field, replacements);
+    if (!value) return std::nullopt;
+    if (std::string* text = std::get_if<std::string>(&*value)) {
+      inputs.set(field->key, std::move(*text));
+    } else {
+      inputs.set(field->key, std::get<double>(*value));
+    }
+  }
+  require_positive(inputs, {"b", "ls", "ln"});
+  const double S = trapezoid_wing_surface(inputs.number("b"), inputs.number("ls"), inputs.number("ln"));
+  if (!std::isfinite(S)) return std::nullopt;
+  inputs.set("S", S);
+  return inputs;
+}
+
+Inputs TypedInputsReader::read_field_by_field(const std::vector<Replacement>& replacements) const {
+  // The planform first, as a caller without a surface field reads it: S follows it.
+  Inputs planform;
+  for (const char* key : {"b", "ls", "ln"}) planform.set(key, planform_value(key, replacements));
   require_positive(planform, {"b", "ls", "ln"});
-  texts["S"] =
-      numtext::plain(trapezoid_wing_surface(planform.number("b"), planform.number("ls"), planform.number("ln")));
-  return read_inputs(kind, texts);
+  const double S = trapezoid_wing_surface(planform.number("b"), planform.number("ls"), planform.number("ln"));
+  Inputs inputs;
+  for (const Field& field : fields_) {
+    if (field.key == "S") {
+      // S stands as its number text, which does not read when it is infinite.
+      if (!std::isfinite(S)) throw InputError(std::string(numeric_input_message));
+      inputs.set("S", S);
+      continue;
+    }
+    std::optional<InputValue> value = value_of(field, replacements);
+    if (!value) throw InputError(std::string(numeric_input_message));
+    if (std::string* text = std::get_if<std::string>(&*value)) {
+      inputs.set(field.key, std::move(*text));
+    } else {
+      inputs.set(field.key, std::get<double>(*value));
+    }
+  }
+  inputs.set("S", S);
+  return inputs;
 }
 
 }  // namespace orvanta

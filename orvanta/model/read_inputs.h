@@ -2,8 +2,11 @@
 // Turning field texts into an inputs record.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "orvanta/model/inputs.h"
 #include "orvanta/model/model_kind.h"
@@ -35,5 +38,38 @@ Inputs read_inputs(ModelKind kind, const FieldTexts& texts);
 // number but not positive is refused with its own key ("Veličina b mora biti
 // pozitivna."), where a window's empty S field gives the numeric message.
 Inputs read_typed_inputs(ModelKind kind, const FieldTexts& typed);
+
+// read_typed_inputs for many records that differ only in a few inputs (the
+// points of a sweep): the typed texts are read once, and each record, or its
+// error, is the one read_typed_inputs gives for the texts with those inputs
+// replaced. Safe to read from several threads at once.
+class TypedInputsReader {
+ public:
+  TypedInputsReader(ModelKind kind, const FieldTexts& typed);
+
+  // A number replaces a number key as the text of that number would; a text
+  // replaces a text key.
+  using Replacement = std::pair<std::string_view, InputValue>;
+  Inputs read(const std::vector<Replacement>& replacements = {}) const;
+
+ private:
+  struct Field {
+    std::string_view key;
+    bool is_text = false;
+    std::string text;              // a text key's text, as read_inputs keeps it
+    std::optional<double> number;  // a number key's value; none when its text is no number
+  };
+
+  // The replacement of the key or the field's own value; none for a number
+  // key without a finite number.
+  std::optional<InputValue> value_of(const Field& field, const std::vector<Replacement>& replacements) const;
+  double planform_value(std::string_view key, const std::vector<Replacement>& replacements) const;
+  Inputs read_field_by_field(const std::vector<Replacement>& replacements) const;
+  std::optional<Inputs> read_over_template(const std::vector<Replacement>& replacements) const;
+
+  std::vector<Field> fields_;
+  // Every field's value, S left to each reading; none when a text is no number.
+  std::optional<Inputs> template_;
+};
 
 }  // namespace orvanta

@@ -11,7 +11,9 @@ struct ConvergenceRow {
   double change = 0;  // [%] against the previous row; NaN on the first row
 };
 
-// V_D for M = 1 .. max_M, each with fresh (validated) matrices.
+// V_D for M = 1 .. max_M, each as divergence_speed gives it for the wing with
+// that M. The matrices are built (and p validated) once, for max_M functions;
+// the smaller problems are their leading blocks.
 std::vector<ConvergenceRow> convergence_study(const WingParameters& p, int max_M = 6);
 
 }  // namespace quellis

@@ -65,6 +65,22 @@ double relative_residual(const GalerkinMatrices& m, const Eigen::VectorXd& a, do
   return norm_in_range(ks_a - qka_a) / std::max(norm_in_range(ks_a) + norm_in_range(qka_a), 1e-30);
 }
 
+// The leading blocks of every allowed M are held without the heap.
+constexpr Eigen::Index most_held_functions = 6;
+using HeldSquare =
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::ColMajor, most_held_functions, most_held_functions>;
+
+// q_D of the leading size x size block of H, +inf without divergence.
+template <class Square>
+double pressure_of_block(const Eigen::MatrixXd& H, Eigen::Index size) {
+  // Only the vectors' accumulation is left out: the eigenvalues are computed alike.
+  const Eigen::SelfAdjointEigenSolver<Square> eig(Square(H.topLeftCorner(size, size)), Eigen::EigenvaluesOnly);
+  if (eig.info() != Eigen::Success) eigen_solution_failed();
+  const Eigen::VectorXd mu_all = eig.eigenvalues();
+  const double mu = mu_all(size - 1);
+  return has_divergence_eigenvalue(mu, mu_all) ? 1.0 / mu : INFINITY;
+}
+
 }  // namespace
 
 DivergenceResult divergence_speed(const WingParameters& p) { return divergence_speed(p, galerkin_matrices(p)); }
@@ -88,6 +104,19 @@ DivergenceResult divergence_speed(const WingParameters& p, const GalerkinMatrice
   result.mode_coeff = normalized_mode(a);
   result.eigen_residual = relative_residual(m, *result.mode_coeff, result.q_D);
   return result;
+}
+
+std::vector<double> leading_divergence_pressures(const GalerkinMatrices& m) {
+  // The Cholesky factor of a leading block of Ks is the leading block of its
+  // factor, and so is the inverse of a lower triangular matrix: the reduced
+  // problem of m functions is the leading block of H.
+  const ReducedProblem r = reduce(m);
+  std::vector<double> pressures;
+  for (Eigen::Index size = 1; size <= r.H.rows(); ++size) {
+    pressures.push_back(size <= most_held_functions ? pressure_of_block<HeldSquare>(r.H, size)
+                                                    : pressure_of_block<Eigen::MatrixXd>(r.H, size));
+  }
+  return pressures;
 }
 
 std::vector<double> divergence_eigenvalues(const GalerkinMatrices& m) {

@@ -25,6 +25,14 @@ DivergenceResult divergence_speed(const WingParameters& p);
 // Uses matrices built for the same p, unchanged and without validating p.
 DivergenceResult divergence_speed(const WingParameters& p, const GalerkinMatrices& m);
 
+// q_D of the first 1, 2, ..., M basis functions of these matrices, each as
+// divergence_speed gives it for the wing with that many functions; +inf
+// without divergence. The basis is hierarchical (phi_j does not depend on M)
+// and every M up to 13 integrates with the same nodes, so the matrices of m
+// functions are the leading m x m blocks of these, and so is their reduced
+// problem: one factorization serves every m.
+std::vector<double> leading_divergence_pressures(const GalerkinMatrices& m);
+
 // Eigenvalues mu = 1/q of Ks a = q Ka a, ascending. Every mu > 0 is a
 // divergence pressure 1/mu; the largest gives q_D. Throws InputError when Ks
 // is not positive definite.

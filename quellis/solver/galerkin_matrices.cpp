@@ -12,10 +12,29 @@
 
 namespace quellis {
 
+namespace {
+
+// Integrands are polynomials of degree <= 16; 16 nodes integrate them exactly.
+constexpr int least_nodes = 16;
+
+// The rule of every allowed M, computed once.
+QuadratureRule rule_for(int M) {
+  static const QuadratureRule least = gauss_legendre(least_nodes);
+  const int nodes = std::max(least_nodes, M + 3);
+  return nodes == least_nodes ? least : gauss_legendre(nodes);
+}
+
+}  // namespace
+
 GalerkinMatrices galerkin_matrices(const WingParameters& p) {
+  GalerkinMatrices m = galerkin_matrices_without_condition(p);
+  m.cond_Ks = condition_number(m.Ks);
+  return m;
+}
+
+GalerkinMatrices galerkin_matrices_without_condition(const WingParameters& p) {
   validate(p);
-  // Integrands are polynomials of degree <= 16; 16 nodes integrate them exactly.
-  const QuadratureRule rule = gauss_legendre(std::max(16, p.M + 3));
+  const QuadratureRule rule = rule_for(p.M);
   const std::size_t n = rule.nodes.size();
   std::vector<double> y(n);
   Eigen::VectorXd w(static_cast<Eigen::Index>(n));
@@ -41,7 +60,6 @@ GalerkinMatrices galerkin_matrices(const WingParameters& p) {
   m.F = b.phi.transpose() * (w.cwiseProduct(c2) * f0);
   m.Ks = ((m.Ks + m.Ks.transpose()) / 2.0).eval();
   m.Ka = ((m.Ka + m.Ka.transpose()) / 2.0).eval();
-  m.cond_Ks = condition_number(m.Ks);
   return m;
 }
 

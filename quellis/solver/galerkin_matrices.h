@@ -16,4 +16,8 @@ struct GalerkinMatrices {
 // Validates p, then integrates with Gauss-Legendre quadrature.
 GalerkinMatrices galerkin_matrices(const WingParameters& p);
 
+// The same without cond_Ks (left 0), for a caller that only solves: the
+// singular values of Ks cost more than the integration.
+GalerkinMatrices galerkin_matrices_without_condition(const WingParameters& p);
+
 }  // namespace quellis

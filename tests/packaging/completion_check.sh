@@ -24,7 +24,13 @@ expect() {
   [ "$got" = "$want" ] || fail "'$*' offers '$got', not '$want'"
 }
 
-expect "section galerkin compare envelope sweep classes --help --version " ""
+expect "section galerkin compare envelope sweep batch classes --help --version " ""
+expect "section galerkin compare envelope " batch ""
+expect "torsion_box solid_rect full_naca naca_box " batch section ""
+expect "t1= t2= t3= t4= " batch section torsion_box t
+expect "--input " batch compare --in
+expect "--jobs --json " batch galerkin --j
+expect "--jobs --json " sweep galerkin --j
 expect "--help --h-max --h-step " envelope --h
 expect "torsion_box solid_rect full_naca naca_box " section ""
 expect "t1= t2= t3= t4= " section torsion_box t

@@ -100,7 +100,7 @@ TEST(WingdivCommandLine, ValuesItCannotTakeNameTheKeyAndExitOne) {
       {"envelope", {"--h-max", "3kg"}, "--h-max: 'kg' is not a known unit"},
       {"sweep", {"galerkin", "t=1mm:3kg:1mm"}, "t: 'kg' is not a known unit"},
       // A range says what is wrong with it, also beyond the range of numbers.
-      {"sweep", {"galerkin", "L=0:1e308:1e-308"}, "L: range '0:1e308:1e-308' gives more than 1000000 points"},
+      {"sweep", {"galerkin", "L=0:1e308:1e-308"}, "L: range '0:1e308:1e-308' gives more than 100000000 points"},
       {"sweep", {"galerkin", "L=1e308:-1e308:1"}, "L: range '1e308:-1e308:1' has a STEP that leads away from TO"},
   };
   for (const Refused& c : cases) {
@@ -126,7 +126,9 @@ TEST(WingdivCommandLine, CommandLinesItCannotReadExitTwoWithTheUsage) {
       {"galerkin", {"--exact", "--exact"}, "wingdiv galerkin: --exact is given twice\n"},
       {"compare", {"--save-case", "x.json"}, "wingdiv compare: unknown option '--save-case'\n"},
       {"classes", {"b=1"}, "wingdiv classes: unexpected argument 'b=1'\n"},
-      {"sweep", {"section", "torsion_box", "b=10"}, "wingdiv sweep section: no KEY=FROM:TO:STEP to sweep\n"},
+      {"sweep",
+       {"section", "torsion_box", "b=10"},
+       "wingdiv sweep section: no KEY=FROM:TO:STEP or KEY=V1,V2,... to sweep\n"},
       {"sweep", {}, "wingdiv sweep: name section or galerkin\n"},
       // Keys a command does not use are unknown there, not silently ignored.
       {"envelope", {"rho=1.0"}, "wingdiv envelope: unknown key 'rho'\n"},

@@ -12,18 +12,11 @@
 
 namespace {
 
+using wingdiv_test::lines_of;
 using wingdiv_test::run_wingdiv;
 using wingdiv_test::WingdivRun;
 
-std::vector<std::string> lines_of(const std::string& text, const std::string& end) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, at; (at = text.find(end, start)) != std::string::npos; start = at + end.size()) {
-    lines.push_back(text.substr(start, at - start));
-  }
-  return lines;
-}
-
-TEST(WingdivSweep, RangesIncludeBothEndsWithinRoundingAndCombineLastKeyFastest) {
+TEST(WingdivSweep, RangesIncludeBothEndsWithinRoundingListsKeepTheirOrderAndTheLastKeyChangesFastest) {
   struct Range {
     std::string range;
     std::vector<std::string> values;
@@ -34,6 +27,10 @@ TEST(WingdivSweep, RangesIncludeBothEndsWithinRoundingAndCombineLastKeyFastest) 
       {"eta=0.3:0.65:0.1", {"0.3", "0.4", "0.5", "0.6"}},  // the last step below TO ends it
       {"eta=0.5:0.5:0.1", {"0.5"}},
       {"t1=1mm:2mm:0.5mm", {"0.001", "0.0015", "0.002"}},  // units in every part
+      // Lists: the values in their order, each as the shortest text of its number.
+      {"eta=0.5,0.3,1e-1", {"0.5", "0.3", "0.1"}},
+      {"t1=1mm,0.002", {"0.001", "0.002"}},
+      {"aircraft_class=Jedrilica,Lovački avion", {"Jedrilica", "Lovački avion"}},
   };
   for (const Range& r : ranges) {
     const WingdivRun run = run_wingdiv("sweep", {"section", "torsion_box", r.range, "--csv"});
@@ -87,7 +84,7 @@ TEST(WingdivSweep, AFailingPointGivesItsMessageAndTheExitStatusOne) {
   EXPECT_TRUE(lines[2].ends_with("  Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s.")) << lines[2];
 }
 
-TEST(WingdivSweep, RangesItCannotTakeAreRefusedBeforeAnyPoint) {
+TEST(WingdivSweep, RangesAndListsItCannotTakeAreRefusedBeforeAnyPoint) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"section", "torsion_box", "eta=0.3:0.6"}, "eta: range '0.3:0.6' is not FROM:TO:STEP\n"},
       {{"section", "torsion_box", "eta=0.3:0.6:0"}, "eta: range '0.3:0.6:0' has a zero STEP\n"},
@@ -95,9 +92,10 @@ TEST(WingdivSweep, RangesItCannotTakeAreRefusedBeforeAnyPoint) {
        "eta: range '0.3:0.6:-0.1' has a STEP that leads away from TO\n"},
       {{"section", "torsion_box", "t1=1mm:2kg:1mm"}, "t1: 'kg' is not a known unit; a length takes m, cm, mm\n"},
       {{"section", "torsion_box", "b=1:x:1"}, "b: range '1:x:1' has no finite number as TO\n"},
-      {{"section", "torsion_box", "b=0:1e7:1"}, "b: range '0:1e7:1' gives more than 1000000 points\n"},
-      {{"section", "torsion_box", "b=1:1000:1", "eta=0:1:0.0001"}, "the ranges give more than 1000000 points\n"},
+      {{"section", "torsion_box", "b=0:1e9:1"}, "b: range '0:1e9:1' gives more than 100000000 points\n"},
+      {{"section", "torsion_box", "b=1:20000:1", "eta=0:1:0.0001"}, "the swept keys give more than 100000000 points\n"},
       {{"galerkin", "M=1:6:1", "G=1e10:1e11:nan"}, "G: range '1e10:1e11:nan' has no finite number as STEP\n"},
+      {{"galerkin", "L=4,x"}, "L: list '4,x' has no finite number in place 2\n"},
   };
   for (const auto& [args, message] : cases) {
     const WingdivRun run = run_wingdiv("sweep", args);

@@ -1,6 +1,7 @@
 #include "tests/tools/wingdiv_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +27,83 @@ int make_temp_file(std::string& path) {
   return fd;
 }
 
+std::vector<char*> argv_of(std::vector<std::string>& texts) {
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+void close_once(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
 }  // namespace
+
+PipedWingdiv::PipedWingdiv(const std::string& command, const std::vector<std::string>& args) {
+  // A write to a program that has ended must fail here, not end the test.
+  signal(SIGPIPE, SIG_IGN);
+  int to_program[2];
+  int from_program[2];
+  if (pipe2(to_program, O_CLOEXEC) != 0 || pipe2(from_program, O_CLOEXEC) != 0) std::abort();
+  std::vector<std::string> argv_text = {WINGDIV_EXE, command};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  const std::vector<char*> argv = argv_of(argv_text);
+  pid_ = fork();
+  if (pid_ == 0) {
+    // The program meets a closed reader as it would in a shell.
+    signal(SIGPIPE, SIG_DFL);
+    dup2(to_program[0], STDIN_FILENO);
+    dup2(from_program[1], STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(to_program[0]);
+  close(from_program[1]);
+  input_ = to_program[1];
+  output_ = from_program[0];
+}
+
+PipedWingdiv::~PipedWingdiv() { wait(); }
+
+void PipedWingdiv::write_input(const std::string& text) {
+  if (write(input_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+}
+
+void PipedWingdiv::close_input() { close_once(input_); }
+
+std::string PipedWingdiv::read_line() {
+  std::string line;
+  char c = 0;
+  while (output_ >= 0 && read(output_, &c, 1) == 1) {
+    line += c;
+    if (c == '\n') break;
+  }
+  return line;
+}
+
+void PipedWingdiv::close_output() { close_once(output_); }
+
+int PipedWingdiv::wait() {
+  close_input();
+  close_output();
+  if (pid_ <= 0) return -1;
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> lines_of(const std::string& text, const std::string& end) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, at; (at = text.find(end, start)) != std::string::npos; start = at + end.size()) {
+    lines.push_back(text.substr(start, at - start));
+  }
+  return lines;
+}
 
 WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string>& args, Output output,
                        const std::string& input) {
@@ -38,9 +115,7 @@ WingdivRun run_wingdiv(const std::string& command, const std::vector<std::string
   lseek(in_fd, 0, SEEK_SET);
   std::vector<std::string> argv_text = {WINGDIV_EXE, command};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : argv_text) argv.push_back(arg.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = argv_of(argv_text);
   const pid_t pid = fork();
   if (pid == 0) {
     if (output == Output::DeviceFull) {

@@ -52,6 +52,13 @@ std::string csv_columns_markdown() {
   rows.push_back({code_span("envelope"), "per altitude", code_list(envelope_header())});
   rows.push_back({code_span("sweep section MODEL"), "per point", sweep_columns(wingdiv::Command::SweepSection)});
   rows.push_back({code_span("sweep galerkin"), "per point", sweep_columns(wingdiv::Command::SweepGalerkin)});
+  rows.push_back(
+      {code_span("batch section MODEL") + ", " + code_span("batch galerkin") + ", " + code_span("batch compare"),
+       "per case", "the columns of the command, then " + code_span("error")});
+  rows.push_back({code_span("batch envelope"), "per altitude of each case",
+                  code_span("line") + " (of the case in the input), the columns of " + code_span("envelope") +
+                      ", then " + code_span("error") +
+                      "; a case without altitudes (it failed, or the wing does not diverge) has one record"});
   rows.push_back({code_span("classes"), "per class", header_list(wingdiv::classes_columns())});
   return markdown_table({{"Command"}, {"Records"}, {"Columns"}}, rows);
 }

@@ -37,6 +37,24 @@ std::string command_example(const std::string& arguments) {
   return fenced("console", "$ wingdiv " + arguments + "\n" + run(arguments, shell_words(arguments)).out);
 }
 
+std::string command_example_with_file(const std::string& name, const std::string& content,
+                                      const std::string& arguments) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QString::fromStdString(name));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size())) {
+    throw GuideError("the example file " + name + " cannot be written");
+  }
+  file.close();
+  std::vector<std::string> words = shell_words(arguments);
+  for (std::string& word : words) {
+    if (word == name) word = path.toStdString();
+  }
+  return fenced("console",
+                "$ cat " + name + "\n" + content + "$ wingdiv " + arguments + "\n" + run(arguments, words).out);
+}
+
 std::string case_file_example(const std::string& arguments) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("case.json"));

@@ -7,6 +7,9 @@
 //   synopsis                the usage of every command of the calculator
 //   csv columns             the columns of every CSV the calculator writes
 //   wingdiv ARGS            the command and its output
+//   designs.csv and wingdiv ARGS
+//                           a table of wing designs, then the command that
+//                           reads it and its output
 //   case file of ARGS       the case file that `wingdiv ARGS --save-case FILE` writes
 #include <string>
 

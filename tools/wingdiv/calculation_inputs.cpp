@@ -28,23 +28,6 @@ std::vector<Assignment> with_class(const Request& request, std::vector<Assignmen
   return typed;
 }
 
-std::optional<CaseSource> section_case_of(const Request& request, orvanta::ModelKind kind) {
-  if (!request.case_path) return std::nullopt;
-  return read_case(*request.case_path, section_program, orvanta::model_cli_name(kind),
-                   [kind](const casefile::CaseFile& file) {
-                     try {
-                       return orvanta::section_case_inputs(kind, file);
-                     } catch (const orvanta::InputError& error) {
-                       throw casefile::CaseFileError(error.what());
-                     }
-                   });
-}
-
-std::optional<CaseSource> galerkin_case_of(const Request& request) {
-  if (!request.case_path) return std::nullopt;
-  return read_case(*request.case_path, galerkin_program, galerkin_model, quellis::galerkin_case_inputs);
-}
-
 std::string_view default_eta() {
   return orvanta::find_input_field(orvanta::ModelKind::TorsionBox, "eta")->default_text;
 }
@@ -76,6 +59,23 @@ std::vector<std::string> eta_warnings(const FieldTexts& wing, const std::string&
 
 }  // namespace
 
+std::optional<CaseSource> section_case_of(const Request& request, orvanta::ModelKind kind) {
+  if (!request.case_path) return std::nullopt;
+  return read_case(*request.case_path, section_program, orvanta::model_cli_name(kind),
+                   [kind](const casefile::CaseFile& file) {
+                     try {
+                       return orvanta::section_case_inputs(kind, file);
+                     } catch (const orvanta::InputError& error) {
+                       throw casefile::CaseFileError(error.what());
+                     }
+                   });
+}
+
+std::optional<CaseSource> galerkin_case_of(const Request& request) {
+  if (!request.case_path) return std::nullopt;
+  return read_case(*request.case_path, galerkin_program, galerkin_model, quellis::galerkin_case_inputs);
+}
+
 std::vector<std::string> section_warnings(orvanta::ModelKind kind, const FieldTexts& fields) {
   try {
     return english(orvanta::section_warnings(kind, orvanta::read_typed_inputs(kind, fields)));
@@ -104,22 +104,37 @@ std::vector<Assignment> assignments_of(const Request& request) {
 }
 
 CollectedInputs section_inputs(const Request& request, orvanta::ModelKind kind, const std::vector<Assignment>& typed) {
-  CollectedInputs collected = collect_inputs(section_keys(kind), section_case_of(request, kind),
-                                             with_class(request, typed), unread_case_fields(request.command));
+  return section_inputs(request, kind, section_case_of(request, kind), typed);
+}
+
+CollectedInputs section_inputs(const Request& request, orvanta::ModelKind kind,
+                               const std::optional<CaseSource>& case_source, const std::vector<Assignment>& typed) {
+  CollectedInputs collected =
+      collect_inputs(section_keys(kind), case_source, with_class(request, typed), unread_case_fields(request.command));
   collected.warnings = section_warnings(kind, collected.fields);
   return collected;
 }
 
 CollectedInputs galerkin_inputs(const Request& request, const std::vector<Assignment>& typed) {
-  CollectedInputs collected = collect_inputs(command_keys(request.command), galerkin_case_of(request), typed,
-                                             unread_case_fields(request.command));
+  return galerkin_inputs(request, galerkin_case_of(request), typed);
+}
+
+CollectedInputs galerkin_inputs(const Request& request, const std::optional<CaseSource>& case_source,
+                                const std::vector<Assignment>& typed) {
+  CollectedInputs collected =
+      collect_inputs(command_keys(request.command), case_source, typed, unread_case_fields(request.command));
   collected.warnings = galerkin_warnings(collected.fields);
   return collected;
 }
 
 CollectedInputs compare_inputs(const Request& request, const std::vector<Assignment>& typed) {
-  CollectedInputs collected = collect_inputs(command_keys(request.command), galerkin_case_of(request),
-                                             with_class(request, typed), unread_case_fields(request.command));
+  return compare_inputs(request, galerkin_case_of(request), typed);
+}
+
+CollectedInputs compare_inputs(const Request& request, const std::optional<CaseSource>& case_source,
+                               const std::vector<Assignment>& typed) {
+  CollectedInputs collected = collect_inputs(command_keys(request.command), case_source, with_class(request, typed),
+                                             unread_case_fields(request.command));
   FieldTexts wing = collected.fields;
   const auto eta_text = wing.extract("eta");
   const auto class_text = wing.extract("aircraft_class");

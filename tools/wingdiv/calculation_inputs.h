@@ -1,6 +1,7 @@
 #pragma once
 // The inputs of one calculation from a request: the case file, then the typed
 // keys over it, the class option last.
+#include <optional>
 #include <vector>
 
 #include "orvanta/model/model_kind.h"
@@ -9,12 +10,22 @@
 
 namespace wingdiv {
 
+// The case file of --case, read; none without it. Throws ValueProblem naming the file.
+std::optional<CaseSource> section_case_of(const Request& request, orvanta::ModelKind kind);
+std::optional<CaseSource> galerkin_case_of(const Request& request);
+
 // The typed texts of a section model's fields (defaults not filled in).
 CollectedInputs section_inputs(const Request& request, orvanta::ModelKind kind, const std::vector<Assignment>& typed);
+CollectedInputs section_inputs(const Request& request, orvanta::ModelKind kind,
+                               const std::optional<CaseSource>& case_source, const std::vector<Assignment>& typed);
 
 // The typed texts of the Galerkin wing's fields; compare also takes eta and the class option.
 CollectedInputs galerkin_inputs(const Request& request, const std::vector<Assignment>& typed);
+CollectedInputs galerkin_inputs(const Request& request, const std::optional<CaseSource>& case_source,
+                                const std::vector<Assignment>& typed);
 CollectedInputs compare_inputs(const Request& request, const std::vector<Assignment>& typed);
+CollectedInputs compare_inputs(const Request& request, const std::optional<CaseSource>& case_source,
+                               const std::vector<Assignment>& typed);
 
 // The model's warnings about the inputs (English words); none when they do
 // not read, since the calculation then reports the reason.

@@ -24,8 +24,12 @@ struct OptionRow {
   Setter set;  // a flag is set with an empty text
 };
 
-constexpr Command all_calculations[] = {Command::Section,  Command::Galerkin,     Command::Compare,
-                                        Command::Envelope, Command::SweepSection, Command::SweepGalerkin};
+constexpr Command all_calculations[] = {Command::Section,      Command::Galerkin,      Command::Compare,
+                                        Command::Envelope,     Command::SweepSection,  Command::SweepGalerkin,
+                                        Command::BatchSection, Command::BatchGalerkin, Command::BatchCompare,
+                                        Command::BatchEnvelope};
+constexpr Command all_batches[] = {Command::BatchSection, Command::BatchGalerkin, Command::BatchCompare,
+                                   Command::BatchEnvelope};
 
 std::vector<Command> every_calculation() { return {std::begin(all_calculations), std::end(all_calculations)}; }
 
@@ -35,13 +39,28 @@ std::vector<Command> every_command() {
   return commands;
 }
 
+std::vector<Command> every_batch() { return {std::begin(all_batches), std::end(all_batches)}; }
+
+// Every command but the batches, which write JSON lines.
+std::vector<Command> every_single_command() {
+  std::vector<Command> commands = every_command();
+  std::erase_if(commands, is_batch);
+  return commands;
+}
+
+std::vector<Command> sweeps_and_batches() {
+  std::vector<Command> commands = every_batch();
+  commands.insert(commands.end(), {Command::SweepSection, Command::SweepGalerkin});
+  return commands;
+}
+
 const std::vector<OptionRow>& option_table() {
   static const std::vector<OptionRow> rows = {
       {"--class",
        "NAME",
        "a class name",
        "aircraft class of the correction; 'wingdiv classes' lists them",
-       {Command::Section, Command::Compare, Command::SweepSection},
+       {Command::Section, Command::Compare, Command::SweepSection, Command::BatchSection, Command::BatchCompare},
        [](Request& r, const std::string& v) { r.aircraft_class = v; }},
       {"--case", "FILE", "a file name",
        "read the inputs of a case file ('-' reads standard input); keys typed here override it", every_calculation(),
@@ -74,47 +93,56 @@ const std::vector<OptionRow>& option_table() {
        "SPEED",
        "a speed in m/s",
        "add the twist at this speed with its regime (m/s, or with a unit: 300km/h)",
-       {Command::Galerkin},
+       {Command::Galerkin, Command::BatchGalerkin},
        [](Request& r, const std::string& v) { r.twist = v; }},
       {"--exact",
        "",
        "",
        "add the exact solution and the Galerkin errors against it",
-       {Command::Galerkin},
+       {Command::Galerkin, Command::BatchGalerkin},
        [](Request& r, const std::string&) { r.exact = true; }},
       {"--exact",
        "",
        "",
        "the divergence pressure q_D0 from the exact solution instead of Galerkin",
-       {Command::Envelope},
+       {Command::Envelope, Command::BatchEnvelope},
        [](Request& r, const std::string&) { r.exact = true; }},
       {"--incompressible",
        "",
        "",
        "no Prandtl–Glauert correction: V_D TAS = sqrt(2 q_D0 / rho)",
-       {Command::Envelope},
+       {Command::Envelope, Command::BatchEnvelope},
        [](Request& r, const std::string&) { r.incompressible = true; }},
       {"--h-max",
        "H",
        "an altitude in m",
        "highest altitude, at most 20000 m (default 20000)",
-       {Command::Envelope},
+       {Command::Envelope, Command::BatchEnvelope},
        [](Request& r, const std::string& v) { r.h_max = v; }},
       {"--h-step",
        "STEP",
        "an altitude step in m",
        "altitude step (default 1000 m)",
-       {Command::Envelope},
+       {Command::Envelope, Command::BatchEnvelope},
        [](Request& r, const std::string& v) { r.h_step = v; }},
       {"--dive-speed",
        "V_DD",
        "a speed in m/s",
        "design dive speed, EAS; adds the margin V_D EAS / (1.2 V_DD)",
-       {Command::Envelope},
+       {Command::Envelope, Command::BatchEnvelope},
        [](Request& r, const std::string& v) { r.dive_speed = v; }},
-      {"--json", "", "", "write JSON", every_command(),
+      {"--jobs", "N", "a number of threads",
+       "compute on N threads (default: every core available); the output is the same", sweeps_and_batches(),
+       [](Request& r, const std::string& v) { r.jobs = v; }},
+      {"--input", "FILE", "a file name", "read the cases from FILE instead of standard input", every_batch(),
+       [](Request& r, const std::string& v) { r.input_path = v; }},
+      {"--json", "", "", "write JSON", every_single_command(),
        [](Request& r, const std::string&) { r.format = OutputFormat::Json; }},
-      {"--csv", "", "", "write CSV (RFC 4180, units in the header)", every_command(),
+      {"--csv", "", "", "write CSV (RFC 4180, units in the header)", every_single_command(),
+       [](Request& r, const std::string&) { r.format = OutputFormat::Csv; }},
+      {"--json", "", "", "write JSON lines, one document per case (default: as the input)", every_batch(),
+       [](Request& r, const std::string&) { r.format = OutputFormat::Json; }},
+      {"--csv", "", "", "write CSV, one record per case (default: as the input)", every_batch(),
        [](Request& r, const std::string&) { r.format = OutputFormat::Csv; }},
       {"--quiet", "", "", "no warnings about unusual values", every_command(),
        [](Request& r, const std::string&) { r.quiet = true; }},
@@ -163,11 +191,24 @@ std::string usage_line(Command command) {
              "                        [--dive-speed V_DD] [--case FILE] [--json|--csv] [--quiet]\n";
     case Command::Classes: return "usage: wingdiv classes [--json|--csv] [--quiet]\n";
     case Command::SweepSection:
-      return "usage: wingdiv sweep section MODEL KEY=FROM:TO:STEP [KEY=FROM:TO:STEP ...] [KEY=VALUE ...]\n"
-             "                            [--class NAME] [--case FILE] [--json|--csv] [--quiet]\n";
+      return "usage: wingdiv sweep section MODEL KEY=FROM:TO:STEP|KEY=V1,V2,... [...] [KEY=VALUE ...]\n"
+             "                            [--class NAME] [--case FILE] [--jobs N] [--json|--csv] [--quiet]\n";
     case Command::SweepGalerkin:
-      return "usage: wingdiv sweep galerkin KEY=FROM:TO:STEP [KEY=FROM:TO:STEP ...] [KEY=VALUE ...]\n"
-             "                             [--case FILE] [--json|--csv] [--quiet]\n";
+      return "usage: wingdiv sweep galerkin KEY=FROM:TO:STEP|KEY=V1,V2,... [...] [KEY=VALUE ...]\n"
+             "                             [--case FILE] [--jobs N] [--json|--csv] [--quiet]\n";
+    case Command::BatchSection:
+      return "usage: wingdiv batch section MODEL [KEY=VALUE ...] [--input FILE] [--class NAME] [--case FILE]\n"
+             "                            [--jobs N] [--json|--csv] [--quiet]\n";
+    case Command::BatchGalerkin:
+      return "usage: wingdiv batch galerkin [KEY=VALUE ...] [--input FILE] [--twist SPEED] [--exact] [--case FILE]\n"
+             "                             [--jobs N] [--json|--csv] [--quiet]\n";
+    case Command::BatchCompare:
+      return "usage: wingdiv batch compare [KEY=VALUE ...] [--input FILE] [--class NAME] [--case FILE] [--jobs N]\n"
+             "                            [--json|--csv] [--quiet]\n";
+    case Command::BatchEnvelope:
+      return "usage: wingdiv batch envelope [KEY=VALUE ...] [--input FILE] [--exact] [--incompressible] [--h-max H]\n"
+             "                             [--h-step STEP] [--dive-speed V_DD] [--case FILE] [--jobs N] [--json|--csv]\n"
+             "                             [--quiet]\n";
   }
   return {};
 }
@@ -192,6 +233,10 @@ std::string command_path(Command command) {
     case Command::Classes: return "classes";
     case Command::SweepSection: return "sweep section";
     case Command::SweepGalerkin: return "sweep galerkin";
+    case Command::BatchSection: return "batch section";
+    case Command::BatchGalerkin: return "batch galerkin";
+    case Command::BatchCompare: return "batch compare";
+    case Command::BatchEnvelope: return "batch envelope";
   }
   return {};
 }
@@ -209,19 +254,21 @@ ParsedCommandLine usage_problem(const std::string& path, const std::string& reas
   return parsed;
 }
 
-bool takes_model(Command command) { return command == Command::Section || command == Command::SweepSection; }
+bool takes_model(Command command) {
+  return case_command(command) == Command::Section || command == Command::SweepSection;
+}
 
 void add_options(Subcommand& sub, Collected& collected) {
   sub.app->allow_extras();
   if (takes_model(sub.command)) {
     sub.app->add_option("MODEL", collected.model, "one of: " + model_names())->required();
   }
-  const char* positional = sub.command == Command::SweepSection || sub.command == Command::SweepGalerkin
-                               ? "KEY=FROM:TO:STEP|KEY=VALUE"
-                               : "KEY=VALUE";
-  if (sub.command != Command::Classes) {
-    sub.app->add_option(positional, collected.assignments, "inputs; the keys are listed below");
-  }
+  const bool sweep = sub.command == Command::SweepSection || sub.command == Command::SweepGalerkin;
+  // CLI11 takes a comma in a name for a second name: the list's form stands in the description.
+  const char* positional = sweep ? "KEY=FROM:TO:STEP|KEY=VALUE" : "KEY=VALUE";
+  const char* description = sweep ? "ranges, lists (KEY=V1,V2,...) and fixed inputs; the keys are listed below"
+                                  : "inputs; the keys are listed below";
+  if (sub.command != Command::Classes) sub.app->add_option(positional, collected.assignments, description);
   for (const OptionRow& row : option_table()) {
     if (!applies(row, sub.command)) continue;
     if (row.value_name.empty()) {
@@ -290,7 +337,8 @@ std::string subcommand_help(const Subcommand& sub, const Collected& collected) {
 
 std::string every_usage() {
   return usage_lines({Command::Section, Command::Galerkin, Command::Compare, Command::Envelope, Command::SweepSection,
-                      Command::SweepGalerkin, Command::Classes});
+                      Command::SweepGalerkin, Command::BatchSection, Command::BatchGalerkin, Command::BatchCompare,
+                      Command::BatchEnvelope, Command::Classes});
 }
 
 }  // namespace
@@ -325,6 +373,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
   app.require_subcommand(1);
   CLI::App* sweep = app.add_subcommand("sweep", "one calculation per point of the swept ranges");
   sweep->require_subcommand(1);
+  CLI::App* batch = app.add_subcommand("batch", "one calculation per case, the cases read as JSON lines or CSV");
+  batch->require_subcommand(1);
   std::vector<Subcommand> subs = {
       {Command::Section, app.add_subcommand("section", "characteristic-section estimate of one section model"), ""},
       {Command::Galerkin, app.add_subcommand("galerkin", "Galerkin solution of the tapered torsion-box wing"), ""},
@@ -335,6 +385,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       {Command::Classes, app.add_subcommand("classes", "the aircraft classes with their gamma and range"), ""},
       {Command::SweepSection, sweep->add_subcommand("section", "sweep of a section model"), ""},
       {Command::SweepGalerkin, sweep->add_subcommand("galerkin", "sweep of the Galerkin wing"), ""},
+      {Command::BatchSection, batch->add_subcommand("section", "cases of a section model"), ""},
+      {Command::BatchGalerkin, batch->add_subcommand("galerkin", "cases of the Galerkin wing"), ""},
+      {Command::BatchCompare, batch->add_subcommand("compare", "cases compared by both methods"), ""},
+      {Command::BatchEnvelope, batch->add_subcommand("envelope", "envelopes of many wings"), ""},
   };
   std::vector<Collected> collected(subs.size());
   for (std::size_t i = 0; i < subs.size(); ++i) {
@@ -358,6 +412,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       parsed.help = subcommand_help(subs[i], collected[i]);
     } else if (sweep->parsed()) {
       parsed.help = usage_lines({Command::SweepSection, Command::SweepGalerkin}) + "\n" + sweep_help();
+    } else if (batch->parsed()) {
+      parsed.help =
+          usage_lines({Command::BatchSection, Command::BatchGalerkin, Command::BatchCompare, Command::BatchEnvelope}) +
+          "\n" + batch_help();
     } else {
       parsed.help = program_usage();
     }
@@ -368,6 +426,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
       if (sweep->parsed())
         return usage_problem("sweep", "name section or galerkin",
                              usage_lines({Command::SweepSection, Command::SweepGalerkin}));
+      if (batch->parsed())
+        return usage_problem("batch", "name section, galerkin, compare or envelope",
+                             usage_lines({Command::BatchSection, Command::BatchGalerkin, Command::BatchCompare,
+                                          Command::BatchEnvelope}));
       const std::string reason = args.empty() ? "missing command" : "unknown command '" + args.front() + "'";
       return usage_problem("", reason, program_usage());
     }

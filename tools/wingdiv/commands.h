@@ -12,5 +12,6 @@ int run_compare(const Request& request);
 int run_envelope(const Request& request);
 int run_classes(const Request& request);
 int run_sweep(const Request& request);
+int run_batch(const Request& request);
 
 }  // namespace wingdiv

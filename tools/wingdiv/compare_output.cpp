@@ -58,23 +58,6 @@ Json wing_json(const quellis::WingParameters& p) {
   return wing;
 }
 
-Json comparison_document(const comparison::MethodComparison& c) {
-  Json out;
-  out["wing"] = wing_json(c.wing);
-  out["characteristic_section"] = {{"eta", number_or_null(c.section.inputs.number("eta"))},
-                                   {"aircraft_class", c.section.aircraft_class},
-                                   {"gamma", number_or_null(c.section.gamma)},
-                                   {"V_div", number_or_null(c.section.V_div)},
-                                   {"V_div_corr", number_or_null(c.section.V_div_corr)}};
-  out["galerkin"] = {{"M", c.wing.M}, {"V_D", number_or_null(c.galerkin.V_D)}};
-  out["exact"] = {{"V_D", number_or_null(c.exact.V_D)}, {"q_D", number_or_null(c.exact.q_D)}};
-  out["ratios"] = {{"raw_to_exact", number_or_null(c.raw_to_exact())},
-                   {"corrected_to_exact", number_or_null(c.corrected_to_exact())},
-                   {"galerkin_to_exact", number_or_null(c.galerkin_to_exact())},
-                   {"untapered_raw_to_exact", number_or_null(c.untapered_raw_to_exact())}};
-  return out;
-}
-
 std::vector<OutputColumn> comparison_columns() {
   using enum ColumnKind;
   std::vector<OutputColumn> columns;
@@ -101,6 +84,23 @@ std::vector<OutputColumn> comparison_columns() {
 }
 
 }  // namespace
+
+Json comparison_document(const comparison::MethodComparison& c) {
+  Json out;
+  out["wing"] = wing_json(c.wing);
+  out["characteristic_section"] = {{"eta", number_or_null(c.section.inputs.number("eta"))},
+                                   {"aircraft_class", c.section.aircraft_class},
+                                   {"gamma", number_or_null(c.section.gamma)},
+                                   {"V_div", number_or_null(c.section.V_div)},
+                                   {"V_div_corr", number_or_null(c.section.V_div_corr)}};
+  out["galerkin"] = {{"M", c.wing.M}, {"V_D", number_or_null(c.galerkin.V_D)}};
+  out["exact"] = {{"V_D", number_or_null(c.exact.V_D)}, {"q_D", number_or_null(c.exact.q_D)}};
+  out["ratios"] = {{"raw_to_exact", number_or_null(c.raw_to_exact())},
+                   {"corrected_to_exact", number_or_null(c.corrected_to_exact())},
+                   {"galerkin_to_exact", number_or_null(c.galerkin_to_exact())},
+                   {"untapered_raw_to_exact", number_or_null(c.untapered_raw_to_exact())}};
+  return out;
+}
 
 const std::vector<OutputColumn>& compare_columns() {
   static const std::vector<OutputColumn> columns = comparison_columns();

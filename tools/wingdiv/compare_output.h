@@ -11,6 +11,9 @@ namespace wingdiv {
 // exact solution and the ratios.
 const std::vector<OutputColumn>& compare_columns();
 
+// The numbers as JSON holds them.
+Json comparison_document(const comparison::MethodComparison& c);
+
 // The wing, the four speeds with their ratios to the exact one, and why they differ.
 std::string compare_text(const comparison::MethodComparison& c);
 

@@ -30,21 +30,13 @@ Json optional_number(const std::optional<double>& value) {
   return value ? Json(number_or_null(*value)) : Json(nullptr);
 }
 
-Json envelope_units() {
-  Json rows = Json::object();
-  for (const EnvelopeColumn& column : quellis::envelope_columns()) {
-    if (!column.unit.empty()) rows[std::string(column.key)] = std::string(column.unit);
-  }
-  return {{"q_D0", "Pa"}, {"required_V_EAS", "m/s"}, {"mach_limit_altitude", "m"}, {"rows", rows}};
-}
-
 }  // namespace
 
 std::string envelope_text(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope) {
   return quellis::envelope_table_text(request, envelope);
 }
 
-std::string envelope_json(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope) {
+Json envelope_document(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope) {
   Json rows = Json::array();
   for (const quellis::EnvelopeRow& row : envelope.rows) rows.push_back(row_json(row));
   Json results;
@@ -53,7 +45,19 @@ std::string envelope_json(const quellis::EnvelopeRequest& request, const quellis
   results["required_V_EAS"] = optional_number(envelope.required_V_EAS);
   results["mach_limit_altitude"] = optional_number(envelope.mach_limit_altitude);
   results["rows"] = rows;
-  return json_text(results, envelope_units());
+  return results;
+}
+
+Json envelope_units() {
+  Json rows = Json::object();
+  for (const EnvelopeColumn& column : quellis::envelope_columns()) {
+    if (!column.unit.empty()) rows[std::string(column.key)] = std::string(column.unit);
+  }
+  return {{"q_D0", "Pa"}, {"required_V_EAS", "m/s"}, {"mach_limit_altitude", "m"}, {"rows", rows}};
+}
+
+std::string envelope_json(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope) {
+  return json_text(envelope_document(request, envelope), envelope_units());
 }
 
 std::string envelope_csv(const quellis::DivergenceEnvelope& envelope) { return quellis::envelope_csv_table(envelope); }

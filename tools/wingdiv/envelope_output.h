@@ -3,11 +3,16 @@
 #include <string>
 
 #include "quellis/solver/divergence_envelope.h"
+#include "tools/wingdiv/result_document.h"
 
 namespace wingdiv {
 
 // The window's table: the model, q_D0, one line per altitude with its notes.
 std::string envelope_text(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope);
+
+// The results as JSON holds them, and their units.
+Json envelope_document(const quellis::EnvelopeRequest& request, const quellis::DivergenceEnvelope& envelope);
+Json envelope_units();
 
 // {"schema": 2, "model", "q_D0", "required_V_EAS", "mach_limit_altitude",
 // "rows": [...], "units"}; each row holds every column of the envelope table,

@@ -75,6 +75,19 @@ void add_twist(Json& out, const std::optional<quellis::TwistAtSpeed>& at) {
   out["twist"] = at ? numbers_or_null(at->twist.twist) : nullptr;
 }
 
+}  // namespace
+
+const std::vector<OutputColumn>& galerkin_columns() {
+  using enum ColumnKind;
+  static const std::vector<OutputColumn> columns = {{"M", Integer, ""},          {"V_D", Number, "m/s"},
+                                                    {"q_D", Number, "Pa"},       {"eigen_residual", Number, "-"},
+                                                    {"cond_Ks", Number, "-"},    {"k_J", Number, "-"},
+                                                    {"S_full", Number, "m2"},    {"exact.V_D", Number, "m/s"},
+                                                    {"exact.q_D", Number, "Pa"}, {"twist_speed", Number, "m/s"},
+                                                    {"regime", Text, ""},        {"theta_tip", Number, "deg"}};
+  return columns;
+}
+
 Json galerkin_document(const GalerkinOutcome& outcome) {
   const quellis::WingParameters& p = outcome.parameters;
   Json out;
@@ -100,19 +113,6 @@ Json galerkin_units() {
   units["stations"] = "m";
   units["twist"] = "deg";
   return units;
-}
-
-}  // namespace
-
-const std::vector<OutputColumn>& galerkin_columns() {
-  using enum ColumnKind;
-  static const std::vector<OutputColumn> columns = {{"M", Integer, ""},          {"V_D", Number, "m/s"},
-                                                    {"q_D", Number, "Pa"},       {"eigen_residual", Number, "-"},
-                                                    {"cond_Ks", Number, "-"},    {"k_J", Number, "-"},
-                                                    {"S_full", Number, "m2"},    {"exact.V_D", Number, "m/s"},
-                                                    {"exact.q_D", Number, "Pa"}, {"twist_speed", Number, "m/s"},
-                                                    {"regime", Text, ""},        {"theta_tip", Number, "deg"}};
-  return columns;
 }
 
 std::string galerkin_text(const GalerkinOutcome& outcome) {

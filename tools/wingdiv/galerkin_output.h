@@ -26,6 +26,10 @@ struct GalerkinOutcome {
 // regime, theta_tip.
 const std::vector<OutputColumn>& galerkin_columns();
 
+// The results as JSON holds them, and their units.
+Json galerkin_document(const GalerkinOutcome& outcome);
+Json galerkin_units();
+
 // The divergence report, the exact solution when asked for, then the twist
 // table with its regime when a speed was asked for.
 std::string galerkin_text(const GalerkinOutcome& outcome);

@@ -120,6 +120,7 @@ std::vector<InputKey> galerkin_keys() {
 }
 
 std::vector<InputKey> command_keys(Command command) {
+  command = case_command(command);
   std::vector<InputKey> keys = galerkin_keys();
   const std::vector<std::string_view> unread = unread_wing_fields(command);
   std::erase_if(keys, [&unread](const InputKey& key) {
@@ -138,6 +139,7 @@ const InputKey* find_key(const std::vector<InputKey>& keys, std::string_view key
 }
 
 std::vector<std::string> unread_case_fields(Command command) {
+  command = case_command(command);
   if (command == Command::Section || command == Command::SweepSection) return {"S"};
   std::vector<std::string> fields = {"V_max", "graphs"};
   for (std::string_view field : unread_wing_fields(command)) fields.emplace_back(field);

@@ -49,12 +49,27 @@ std::string section_keys_help(const std::string& model) {
 
 std::string sweep_lines(Command command) {
   const std::string results = command == Command::SweepSection ? "V_div, V_div_corr, mass_wing" : "q_D, V_D";
-  return "KEY=FROM:TO:STEP sweeps a number key from FROM to TO, both ends included; several ranges\n"
-         "give every combination. A range whose ends carry a unit needs a STEP with one (t1=1mm:3mm:0.5mm).\n"
+  return "KEY=FROM:TO:STEP sweeps a number key from FROM to TO, both ends included; KEY=V1,V2,... takes\n"
+         "the values listed (also a text key: aircraft_class=Jedrilica,\"Lovački avion\"). Several swept keys\n"
+         "give every combination, the last one changing fastest, up to 100000000 points. A range whose ends\n"
+         "carry a unit needs a STEP with one (t1=1mm:3mm:0.5mm).\n"
          "Each row: the swept keys, " +
          results +
-         " and error.\n"
+         " and error; the rows are written as they are computed, on\n"
+         "every core (--jobs N), in the same order and to the same bytes whatever N.\n"
          "Exit status 0 when every point computed, 1 when any failed.\n";
+}
+
+std::string batch_lines() {
+  return "Each case is one line of standard input (or --input FILE): a JSON object of keys\n"
+         "({\"L\": 4.5, \"G\": \"26GPa\"}, JSON lines) or a CSV record under a header of keys (L,G). A value\n"
+         "reads as it does typed, with or without a unit; an empty field or null leaves the key out.\n"
+         "KEY=VALUE here and --case apply to every case; a case's keys override them. Blank lines are skipped.\n"
+         "One result per case in order, on every core (--jobs N): JSON lines, each the document of --json\n"
+         "with \"error\", or CSV, the command's columns and error (envelope: line, then one record per\n"
+         "altitude); as the input unless --json or --csv. A case that fails gives its message in its\n"
+         "row and the batch goes on; its warnings name its line. Exit status 0 when every case computed,\n"
+         "1 when any failed.\n";
 }
 
 std::string galerkin_keys_help(Command command) {
@@ -78,8 +93,17 @@ std::string key_help(Command command, const std::string& model) {
              "The air is the atmosphere's, so the wing takes no rho; no twist, so no alpha_deg or Cmac.\n" +
              galerkin_keys_help(command) + unit_lines();
     case Command::Classes: return {};
+    case Command::BatchSection:
+    case Command::BatchGalerkin:
+    case Command::BatchCompare:
+    case Command::BatchEnvelope: return batch_lines() + key_help(case_command(command), model);
   }
   return {};
+}
+
+std::string batch_help() {
+  return "Batches of cases, one calculation per line of the input.\n\n" + batch_lines() + "\n" + all_models_keys() +
+         "'wingdiv batch COMMAND --help' gives the keys of each command.\n";
 }
 
 std::string sweep_help() {

@@ -14,4 +14,7 @@ std::string key_help(Command command, const std::string& model);
 // What `wingdiv sweep --help` adds to the usage: both sweeps and their keys.
 std::string sweep_help();
 
+// `wingdiv batch --help`: how a batch reads its cases and writes their results.
+std::string batch_help();
+
 }  // namespace wingdiv

@@ -1,6 +1,7 @@
 #include "tools/wingdiv/result_document.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/asciitext/split.h"
 #include "common/csv/csv_record.h"
@@ -54,6 +55,16 @@ Json ordered_like(const Json& units, const Json& document) {
   return ordered;
 }
 
+// {"schema": 2, ...results..., "error" when it is given, "units": {...}}.
+Json json_document(const Json& results, const std::optional<Json>& error, const Json& units) {
+  Json document;
+  document["schema"] = json_schema;
+  for (const auto& [key, value] : results.items()) document[key] = value;
+  if (error) document["error"] = *error;
+  document["units"] = ordered_like(units, results);
+  return document;
+}
+
 }  // namespace
 
 std::string OutputColumn::header() const {
@@ -67,11 +78,11 @@ std::vector<std::string> csv_header(const std::vector<OutputColumn>& columns) {
 }
 
 std::string json_text(const Json& results, const Json& units) {
-  Json document;
-  document["schema"] = json_schema;
-  for (const auto& [key, value] : results.items()) document[key] = value;
-  document["units"] = ordered_like(units, results);
-  return document.dump(2) + "\n";
+  return json_document(results, std::nullopt, units).dump(2) + "\n";
+}
+
+std::string json_line(const Json& results, const Json& error, const Json& units) {
+  return json_document(results, error, units).dump() + "\n";
 }
 
 Json column_units(const std::vector<OutputColumn>& columns) {
@@ -90,10 +101,14 @@ Json column_units(const std::vector<OutputColumn>& columns) {
   return units;
 }
 
-std::string csv_text(const Json& results, const std::vector<OutputColumn>& columns) {
+std::vector<std::string> csv_values(const Json& results, const std::vector<OutputColumn>& columns) {
   std::vector<std::string> values;
   for (const OutputColumn& column : columns) values.push_back(csv_field(value_at(results, column.path), column.kind));
-  return csv::csv_record(csv_header(columns)) + csv::csv_record(values);
+  return values;
+}
+
+std::string csv_text(const Json& results, const std::vector<OutputColumn>& columns) {
+  return csv::csv_record(csv_header(columns)) + csv::csv_record(csv_values(results, columns));
 }
 
 }  // namespace wingdiv

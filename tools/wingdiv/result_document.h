@@ -36,9 +36,16 @@ std::string json_text(const Json& results, const Json& units);
 // The units of the columns' numbers, nested as their paths ("-" for a count).
 Json column_units(const std::vector<OutputColumn>& columns);
 
-// The header, then one record with each column's value at its path: numbers
-// as their shortest exact text, a count as an integer, null or a missing
-// object as an empty field.
+// Each column's value at its path, as a CSV field: numbers as their shortest
+// exact text, a count as an integer, null or a missing object as an empty
+// field.
+std::vector<std::string> csv_values(const Json& results, const std::vector<OutputColumn>& columns);
+
+// The header, then the one record of csv_values().
 std::string csv_text(const Json& results, const std::vector<OutputColumn>& columns);
+
+// The document of json_text() on one line, with "error" (null or the
+// message) before "units": one line of JSON lines.
+std::string json_line(const Json& results, const Json& error, const Json& units);
 
 }  // namespace wingdiv

@@ -23,6 +23,10 @@ int run_request(const Request& request) {
     case Command::Classes: return run_classes(request);
     case Command::SweepSection:
     case Command::SweepGalerkin: return run_sweep(request);
+    case Command::BatchSection:
+    case Command::BatchGalerkin:
+    case Command::BatchCompare:
+    case Command::BatchEnvelope: return run_batch(request);
   }
   return 1;
 }

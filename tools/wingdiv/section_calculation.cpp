@@ -1,23 +1,36 @@
 #include "tools/wingdiv/section_calculation.h"
 
 #include "common/asciitext/trimmed.h"
-#include "orvanta/model/read_inputs.h"
 
 namespace wingdiv {
 namespace {
 
 // Spaces and tabs around the family are dropped; any other blank stays, and
 // the model refuses the family.
-void trim_family(FieldTexts& typed) {
+std::string family_text(std::string_view text) { return std::string(asciitext::trimmed(text, " \t")); }
+
+FieldTexts with_family_trimmed(FieldTexts typed) {
   const auto family = typed.find("naca_family");
-  if (family != typed.end()) family->second = std::string(asciitext::trimmed(family->second, " \t"));
+  if (family != typed.end()) family->second = family_text(family->second);
+  return typed;
 }
 
 }  // namespace
 
 orvanta::AnyResults compute_section_texts(orvanta::ModelKind kind, FieldTexts typed) {
-  trim_family(typed);
-  return orvanta::compute_section(kind, orvanta::read_typed_inputs(kind, typed));
+  return SectionPoints(kind, std::move(typed)).compute({});
+}
+
+SectionPoints::SectionPoints(orvanta::ModelKind kind, FieldTexts typed)
+    : kind_(kind), reader_(kind, with_family_trimmed(std::move(typed))) {}
+
+orvanta::AnyResults SectionPoints::compute(const std::vector<FieldText>& replaced) const {
+  std::vector<orvanta::TypedInputsReader::Replacement> replacements;
+  replacements.reserve(replaced.size());
+  for (const auto& [field, text] : replaced) {
+    replacements.emplace_back(field, field == "naca_family" ? family_text(text) : text);
+  }
+  return orvanta::compute_section(kind_, reader_.read(replacements));
 }
 
 }  // namespace wingdiv

@@ -54,20 +54,6 @@ Json object_of(const std::vector<ResultField>& fields) {
   return object;
 }
 
-Json section_document(const orvanta::AnyResults& results) {
-  return std::visit(
-      [](const auto& r) {
-        Json json = Json::object();
-        json["inputs"] = object_of(input_fields_of(r.inputs));
-        for (const ResultField& field : orvanta::result_fields(r))
-          json[std::string(field.key)] = field_json(field.value);
-        const auto geometry = geometry_of(r);
-        if (!geometry.empty()) json["geom"] = object_of(geometry);
-        return json;
-      },
-      results);
-}
-
 std::string input_unit(orvanta::ModelKind kind, std::string_view key) {
   if (key == "S") return std::string(orvanta::result_unit(kind, "S"));
   const std::vector<InputKey> keys = section_keys(kind);
@@ -119,6 +105,22 @@ const std::vector<OutputColumn>& section_columns(orvanta::ModelKind kind) {
   return columns.at(static_cast<std::size_t>(kind));
 }
 
+Json section_document(const orvanta::AnyResults& results) {
+  return std::visit(
+      [](const auto& r) {
+        Json json = Json::object();
+        json["inputs"] = object_of(input_fields_of(r.inputs));
+        for (const ResultField& field : orvanta::result_fields(r))
+          json[std::string(field.key)] = field_json(field.value);
+        const auto geometry = geometry_of(r);
+        if (!geometry.empty()) json["geom"] = object_of(geometry);
+        return json;
+      },
+      results);
+}
+
+Json section_units(orvanta::ModelKind kind) { return column_units(section_columns(kind)); }
+
 std::string section_results_text(const orvanta::AnyResults& results) {
   return std::visit(
       [](const auto& r) {
@@ -132,7 +134,7 @@ std::string section_results_text(const orvanta::AnyResults& results) {
 }
 
 std::string section_results_json(orvanta::ModelKind kind, const orvanta::AnyResults& results) {
-  return json_text(section_document(results), column_units(section_columns(kind)));
+  return json_text(section_document(results), section_units(kind));
 }
 
 std::string section_results_csv(orvanta::ModelKind kind, const orvanta::AnyResults& results) {

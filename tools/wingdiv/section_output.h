@@ -13,6 +13,11 @@ namespace wingdiv {
 // results record's keys, and geom.KEY for the NACA models.
 const std::vector<OutputColumn>& section_columns(orvanta::ModelKind kind);
 
+// The results as JSON holds them: "inputs", the results record, "geom"; and
+// the units of the model's columns.
+Json section_document(const orvanta::AnyResults& results);
+Json section_units(orvanta::ModelKind kind);
+
 // "inputs.KEY = VALUE", "KEY = VALUE", "geom.KEY = VALUE" lines.
 std::string section_results_text(const orvanta::AnyResults& results);
 

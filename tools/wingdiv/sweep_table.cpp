@@ -1,32 +1,18 @@
 #include "tools/wingdiv/sweep_table.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "common/csv/csv_record.h"
 #include "common/numtext/numtext.h"
 #include "orvanta/model/result_units.h"
 #include "tools/wingdiv/json_numbers.h"
-#include "tools/wingdiv/result_document.h"
 
 namespace wingdiv {
 namespace {
 
-const OutputColumn error_column{"error", ColumnKind::Text, ""};
-
-std::vector<OutputColumn> table_columns(const SweepTable& table) {
-  std::vector<OutputColumn> columns = table.swept;
-  columns.insert(columns.end(), table.results.begin(), table.results.end());
-  columns.push_back(error_column);
-  return columns;
-}
-
-std::vector<std::string> header_record(const SweepTable& table) { return csv_header(table_columns(table)); }
-
-// A swept value as the document holds it: a count as an integer.
+// A swept value as the document holds it: a count as an integer, a text as a text.
 Json swept_json(const OutputColumn& column, const std::string& text) {
+  if (column.kind == ColumnKind::Text) return text;
   const double value = *numtext::parse_number(text);
   if (column.kind == ColumnKind::Integer && value == std::trunc(value)) return static_cast<long long>(value);
   return value;
@@ -45,41 +31,13 @@ std::vector<std::string> record(const SweepRow& row, const char* missing, const 
   return fields;
 }
 
-// Code points, so that Serbian letters in a message take one column each.
-std::size_t width(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 }  // namespace
 
-std::size_t SweepTable::failed() const {
-  return static_cast<std::size_t>(
-      std::count_if(rows.begin(), rows.end(), [](const SweepRow& r) { return !r.error.empty(); }));
-}
-
-std::string sweep_text(const SweepTable& table) {
-  std::vector<std::vector<std::string>> lines = {header_record(table)};
-  for (const SweepRow& row : table.rows) lines.push_back(record(row, "none", "-"));
-  const std::size_t columns = lines.front().size();
-  std::vector<std::size_t> widths(columns, 0);
-  for (const auto& line : lines) {
-    for (std::size_t c = 0; c + 1 < columns; ++c) widths[c] = std::max(widths[c], width(line[c]));
-  }
-  std::string text;
-  for (const auto& line : lines) {
-    std::string out;
-    for (std::size_t c = 0; c + 1 < columns; ++c) out += line[c] + std::string(widths[c] - width(line[c]) + 2, ' ');
-    out += line.back();
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    text += out + "\n";
-  }
-  return text;
-}
-
-std::string sweep_csv(const SweepTable& table) {
-  std::string text = csv::csv_record(header_record(table));
-  for (const SweepRow& row : table.rows) text += csv::csv_record(record(row, "", ""));
-  return text;
+std::vector<OutputColumn> SweepColumns::all() const {
+  std::vector<OutputColumn> columns = swept;
+  columns.insert(columns.end(), results.begin(), results.end());
+  columns.push_back({"error", ColumnKind::Text, ""});
+  return columns;
 }
 
 std::vector<OutputColumn> sweep_result_columns(Command command) {
@@ -93,20 +51,27 @@ std::vector<OutputColumn> sweep_result_columns(Command command) {
   return columns;
 }
 
-std::string sweep_json(const SweepTable& table) {
-  Json rows = Json::array();
-  for (const SweepRow& row : table.rows) {
-    Json entry = Json::object();
-    for (std::size_t i = 0; i < table.swept.size(); ++i)
-      entry[table.swept[i].path] = swept_json(table.swept[i], row.swept[i]);
-    for (std::size_t i = 0; i < table.results.size(); ++i) {
-      entry[table.results[i].path] = nullptr;
-      if (row.error.empty()) entry[table.results[i].path] = number_or_null(row.results[i]);
-    }
-    entry["error"] = row.error.empty() ? Json(nullptr) : Json(row.error);
-    rows.push_back(entry);
+std::vector<std::string> sweep_text_header(const SweepColumns& columns) { return csv_header(columns.all()); }
+
+std::vector<std::string> sweep_text_record(const SweepRow& row) { return record(row, "none", "-"); }
+
+std::string sweep_csv_header(const SweepColumns& columns) { return csv::csv_record(csv_header(columns.all())); }
+
+std::string sweep_csv_record(const SweepRow& row) { return csv::csv_record(record(row, "", "")); }
+
+JsonArrayFrame sweep_json_frame(const SweepColumns& columns) {
+  return json_array_frame({{"rows", Json::array()}}, {{"rows", column_units(columns.all())}}, "rows");
+}
+
+std::string sweep_json_row(const SweepColumns& columns, const SweepRow& row, bool first) {
+  Json entry = Json::object();
+  for (std::size_t i = 0; i < columns.swept.size(); ++i)
+    entry[columns.swept[i].path] = swept_json(columns.swept[i], row.swept[i]);
+  for (std::size_t i = 0; i < columns.results.size(); ++i) {
+    entry[columns.results[i].path] = row.error.empty() ? Json(number_or_null(row.results[i])) : Json(nullptr);
   }
-  return json_text({{"rows", rows}}, {{"rows", column_units(table_columns(table))}});
+  entry["error"] = row.error.empty() ? Json(nullptr) : Json(row.error);
+  return json_array_element(entry, first);
 }
 
 }  // namespace wingdiv

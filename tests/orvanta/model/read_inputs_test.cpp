@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 
 #include "orvanta/model/input_fields.h"
@@ -117,6 +118,49 @@ TEST(ReadInputs, TrimsTheNacaCodeOnly) {
       test_support::inputs_with(ModelKind::FullNaca, {{"naca_code", " 0012\t"}, {"aircraft_class", " x "}});
   EXPECT_EQ(inputs.text("naca_code"), "0012");
   EXPECT_EQ(inputs.text("aircraft_class"), " x ");
+}
+
+// A sweep's point replaces a few inputs of texts read once; it must get what
+// the texts with those inputs typed give, the record or the first error.
+TEST(TypedInputsReader, AReplacedInputReadsAsItsTypedTextWould) {
+  struct Case {
+    ModelKind kind;
+    FieldTexts typed;
+    std::vector<TypedInputsReader::Replacement> replacements;
+    FieldTexts as_typed;     // the same inputs as texts
+    const char* error = "";  // the message both give, or none
+  };
+  const std::string huge = "1e308";
+  const Case cases[] = {
+      {ModelKind::TorsionBox, {}, {{"t1", 0.0015}}, {{"t1", "0.0015"}}},
+      {ModelKind::TorsionBox, {{"b", "9"}}, {{"b", 12.0}, {"ls", 1.0}}, {{"b", "12"}, {"ls", "1.0"}}},
+      {ModelKind::FullNaca,
+       {},
+       {{"naca_code", " 0012\t"}, {"aircraft_class", "Jedrilica"}},
+       {{"naca_code", "0012"}, {"aircraft_class", "Jedrilica"}}},
+      {ModelKind::SolidRect, {}, {{"b", -10.0}}, {{"b", "-10"}}, "Veličina b mora biti pozitivna."},
+      // The planform is checked before the other texts are read.
+      {ModelKind::SolidRect,
+       {{"kh", "abc"}},
+       {{"ln", 0.0}},
+       {{"kh", "abc"}, {"ln", "0"}},
+       "Veličina ln mora biti pozitivna."},
+      {ModelKind::SolidRect, {{"kh", "abc"}}, {{"kh", 0.1}}, {{"kh", "0.1"}}},
+      {ModelKind::TorsionBox, {}, {{"eta", INFINITY}}, {{"eta", "inf"}}, numeric},
+      // Span and chords in range, their surface not: S does not read.
+      {ModelKind::TorsionBox, {{"ls", huge}}, {{"b", 1e308}}, {{"ls", huge}, {"b", huge}}, numeric},
+  };
+  for (const Case& c : cases) {
+    const TypedInputsReader reader(c.kind, c.typed);
+    FieldTexts texts = c.typed;
+    for (const auto& [key, text] : c.as_typed) texts[key] = text;
+    if (*c.error != '\0') {
+      EXPECT_EQ(input_error_of([&] { reader.read(c.replacements); }), c.error);
+      EXPECT_EQ(input_error_of([&] { read_typed_inputs(c.kind, texts); }), c.error);
+      continue;
+    }
+    EXPECT_EQ(reader.read(c.replacements), read_typed_inputs(c.kind, texts));
+  }
 }
 
 TEST(WingSurface, IsTheTrapezoidArea) { EXPECT_EQ(trapezoid_wing_surface(10, 0.8, 0.5), 6.5); }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quellis/solver/convergence_study.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
 #include "quellis/solver/exact_divergence.h"
@@ -63,6 +64,25 @@ TEST(GalerkinMatrices, ReferenceWingMatricesAreSymmetricAndSized) {
   EXPECT_EQ(m.Ka, m.Ka.transpose());
   EXPECT_GT(m.cond_Ks, 1.0);
   EXPECT_TRUE(std::isfinite(m.cond_Ks));
+}
+
+// The convergence study relies on it: phi_j does not depend on M and the
+// quadrature is the same, so fewer functions give the leading blocks.
+TEST(GalerkinMatrices, FewerFunctionsGiveTheLeadingBlocksOfMore) {
+  WingParameters tapered;
+  WingParameters prismatic;
+  prismatic.Ct = prismatic.Cr;
+  for (WingParameters p : {tapered, prismatic}) {
+    p.M = 6;
+    const GalerkinMatrices six = galerkin_matrices(p);
+    for (int M = 1; M < 6; ++M) {
+      p.M = M;
+      const GalerkinMatrices fewer = galerkin_matrices(p);
+      EXPECT_LT((fewer.Ks - six.Ks.topLeftCorner(M, M)).norm(), 1e-14 * fewer.Ks.norm()) << M;
+      EXPECT_LT((fewer.Ka - six.Ka.topLeftCorner(M, M)).norm(), 1e-14 * fewer.Ka.norm()) << M;
+      EXPECT_LT((fewer.F - six.F.head(M)).norm(), 1e-14 * fewer.F.norm()) << M;
+    }
+  }
 }
 
 TEST(GalerkinMatrices, OneFunctionMatchesHandIntegration) {
@@ -161,8 +181,8 @@ TEST(DivergenceSpeed, AFailedEigenSolutionIsASingularLinearAlgebraError) {
   WingParameters p;
   p.L = 1e308;
   const GalerkinMatrices m = galerkin_matrices(p);
-  for (const auto& solve :
-       std::vector<std::function<void()>>{[&] { divergence_speed(p, m); }, [&] { divergence_eigenvalues(m); }}) {
+  for (const auto& solve : std::vector<std::function<void()>>{
+           [&] { divergence_speed(p, m); }, [&] { divergence_eigenvalues(m); }, [&] { convergence_study(p); }}) {
     try {
       solve();
       FAIL() << "no error";
