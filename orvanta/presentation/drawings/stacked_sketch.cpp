@@ -71,8 +71,8 @@ Extent extent_of(const Shape& shape) {
   Extent e;
   Shape copy = shape;
   const auto* text = std::get_if<TextShape>(&shape);
-  const auto [above, below] = text ? vertical_reach(*text) : std::pair<double, double>{0, 0};
-  for_each_point(copy, [&](Point& p) { e.add(p, above, below); });
+  const std::pair<double, double> reach = text ? vertical_reach(*text) : std::pair<double, double>{0, 0};
+  for_each_point(copy, [&](Point& p) { e.add(p, reach.first, reach.second); });
   return e;
 }
 
