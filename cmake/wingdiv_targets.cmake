@@ -27,7 +27,7 @@ set(WINGDIV_TEST_LIBS GTest::gmock GTest::gtest)
 # Release builds it is compiled for a short build; the libraries they test keep
 # the build type's optimization.
 set(WINGDIV_TEST_CODE_OPTIMIZATION
-    "-O1"
+    "-O0"
     CACHE STRING "Optimization of the test programs' own code in Release builds (empty: the build type's)")
 set(WINGDIV_TEST_CODE_OPTIONS $<$<CONFIG:Release>:${WINGDIV_TEST_CODE_OPTIMIZATION}>)
 

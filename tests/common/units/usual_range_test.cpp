@@ -53,7 +53,9 @@ TEST(PlausibilityWarning, NamesTheKeyTheValueAndTheRangeOnlyBeyondTheEnds) {
     SCOPED_TRACE(std::string(c.key.key) + " = " + std::to_string(c.value));
     const std::optional<units::InputWarning> warning = units::usual_range_warning(c.key, c.value);
     EXPECT_EQ(warning ? warning->english : "", c.warning);
-    if (warning) EXPECT_EQ(warning->key, c.key.key);
+    if (warning) {
+      EXPECT_EQ(warning->key, c.key.key);
+    }
   }
 }
 

@@ -70,7 +70,7 @@ std::vector<std::string> label_faults(const Sketch& sketch) {
     } else if (const auto* outline = std::get_if<drawing::PolygonShape>(&shape)) {
       for (std::size_t i = 0; i < outline->points.size(); ++i) {  // each edge, the closing one too
         dimensions.push_back(
-            {{outline->points[i], outline->points[(i + 1) % outline->points.size()]}, "", outline->width});
+            {{outline->points[i], outline->points[(i + 1) % outline->points.size()]}, "", outline->width, {}, {}});
       }
     }
   }

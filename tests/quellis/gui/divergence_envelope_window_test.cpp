@@ -129,7 +129,9 @@ TEST_F(DivergenceEnvelopeWindowTest, FollowsTheMainWindowsWingAndSaysWhichItShow
   EXPECT_TRUE(window->wing_notice()->wing_text().contains(QStringLiteral("G = 13.845 GPa")));
   WingParameters wing;
   wing.G_GPa = 13.845;
-  const DivergenceEnvelope fresh = divergence_envelope(EnvelopeRequest{wing});
+  EnvelopeRequest request;
+  request.wing = wing;
+  const DivergenceEnvelope fresh = divergence_envelope(request);
   ASSERT_TRUE(window->envelope().has_value());
   EXPECT_EQ(window->envelope()->q_D0, fresh.q_D0);
   EXPECT_EQ(window->envelope()->rows.back().V_TAS, fresh.rows.back().V_TAS);

@@ -153,7 +153,9 @@ TEST(ReportLineKinds, EveryShownLineHasItsScreenKindInThePdfAndIsInTheTxt) {
     for (const OutputItem& item : page.items) {
       if (item.kind == OutputKind::Spacer || item.kind == OutputKind::Drawing) continue;
       if (item.kind == OutputKind::TableRow) {
-        if (!is_rule(item)) EXPECT_TRUE(walk.table_row(item)) << item.cells[0] << " | " << item.cells[1];
+        if (!is_rule(item)) {
+          EXPECT_TRUE(walk.table_row(item)) << item.cells[0] << " | " << item.cells[1];
+        }
         continue;
       }
       const std::string text(trimmed(item.text));
@@ -178,8 +180,12 @@ TEST(ReportLineKinds, TheIntegralLinesOfTheTorsionBoxAreFormulasNotHeadings) {
 
 // A text without its window (the command line) reports the results page.
 TEST(ReportLineKinds, AViewWithoutItsItemsReportsTheResultsPage) {
-  const CurrentView view{ModelKind::SolidRect, [] { return results_of_defaults(ModelKind::SolidRect); }, "a\nb",
-                         "05.03.2026. 09:07:03", "DejaVu Sans"};
+  const CurrentView view{ModelKind::SolidRect,
+                         [] { return results_of_defaults(ModelKind::SolidRect); },
+                         "a\nb",
+                         "05.03.2026. 09:07:03",
+                         "DejaVu Sans",
+                         {}};
   const std::vector<OutputItem> items = report_items(view);
   EXPECT_EQ(collect_report_text(items), collect_report_text(page_items(section_results_page(view.compute()))));
 }
