@@ -36,9 +36,10 @@ unsigned jobs_of(const py::object& jobs) {
   }
 }
 
-std::vector<py::ssize_t> c_strides(const std::vector<py::ssize_t>& shape) {
+// C order over points that lie `step` bytes apart.
+std::vector<py::ssize_t> c_strides(const std::vector<py::ssize_t>& shape, py::ssize_t step) {
   std::vector<py::ssize_t> strides(shape.size());
-  py::ssize_t stride = sizeof(double);
+  py::ssize_t stride = step;
   for (std::size_t i = shape.size(); i-- > 0;) {
     strides[i] = stride;
     stride *= shape[i];
@@ -61,16 +62,18 @@ py::object error_column(const wingdiv::PointColumns& computed, const std::vector
   return errors.attr("reshape")(py::cast(shape));
 }
 
-// Each column a view into the computed numbers, which live as long as any view.
+// Each column a view into the computed numbers (a point's columns side by
+// side), which live as long as any view.
 py::object columns_result(std::shared_ptr<wingdiv::PointColumns> computed, const std::vector<OutputColumn>& columns,
                           const std::vector<py::ssize_t>& shape, const std::vector<std::string>& warnings) {
   auto* owner = new std::shared_ptr<wingdiv::PointColumns>(computed);
   const py::capsule base(owner, [](void* held) { delete static_cast<std::shared_ptr<wingdiv::PointColumns>*>(held); });
+  const std::vector<py::ssize_t> strides = c_strides(shape, static_cast<py::ssize_t>(columns.size() * sizeof(double)));
   py::dict values;
   py::dict units;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const py::str name(columns[c].path);
-    values[name] = py::array_t<double>(shape, c_strides(shape), computed->numbers.data() + c * computed->points, base);
+    values[name] = py::array_t<double>(shape, strides, computed->numbers.get() + c, base);
     units[name] = columns[c].kind == wingdiv::ColumnKind::Integer ? "-" : columns[c].unit;
   }
   values["error"] = error_column(*computed, shape);

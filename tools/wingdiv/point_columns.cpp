@@ -27,7 +27,8 @@ class PointRun {
       : values_(values), numbers_(numbers) {
     out_.points = points;
     out_.columns = columns;
-    out_.numbers.assign(points * columns, std::nan(""));
+    // Not filled here: each thread first touches the memory of its own points.
+    out_.numbers.reset(new double[points * columns]);
     out_.errors.resize(points);
   }
 
@@ -43,28 +44,33 @@ class PointRun {
   void compute(const PointBlock& block) {
     PointFields fields;
     for (const PointValues& value : values_) fields.emplace_back(value.key.field, std::string());
-    std::vector<double> row(out_.columns);
     for (std::size_t point = block.first; point < block.first + block.count; ++point) {
-      std::string& error = out_.errors[point];
-      try {
-        for (std::size_t v = 0; v < values_.size(); ++v)
-          fields[v].second = field_text(values_[v].key, values_[v].typed(point));
-        std::fill(row.begin(), row.end(), std::nan(""));
-        numbers_(fields, row.data());
-        for (std::size_t c = 0; c < out_.columns; ++c) out_.numbers[c * out_.points + point] = row[c];
-      } catch (const ValueProblem& problem) {
-        error = problem.what();
-      } catch (const orvanta::InputError& failure) {
-        error = failure.what();
-      } catch (const quellis::SolverError& failure) {
-        error = failure.what();
-      }
+      double* const row = out_.numbers.get() + point * out_.columns;
+      out_.errors[point] = compute_point(point, fields, row);
+      if (!out_.errors[point].empty()) std::fill(row, row + out_.columns, std::nan(""));
     }
   }
 
   PointColumns finish() { return std::move(out_); }
 
  private:
+  // The point's message; empty when it computed.
+  std::string compute_point(std::size_t point, PointFields& fields, double* row) const {
+    try {
+      for (std::size_t v = 0; v < values_.size(); ++v) {
+        fields[v].second = field_text(values_[v].key, values_[v].typed(point));
+      }
+      numbers_(fields, row);
+      return {};
+    } catch (const ValueProblem& problem) {
+      return problem.what();
+    } catch (const orvanta::InputError& failure) {
+      return failure.what();
+    } catch (const quellis::SolverError& failure) {
+      return failure.what();
+    }
+  }
+
   const std::vector<PointValues>& values_;
   const PointNumbers& numbers_;
   PointColumns out_;

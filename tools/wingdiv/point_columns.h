@@ -4,6 +4,7 @@
 // numbers: what the Python module's section_many and galerkin_many return.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,7 @@ struct PointValues {
 // The fields a point sets, each with its text in the field's unit.
 using PointFields = std::vector<std::pair<std::string_view, std::string>>;
 
-// Computes one point: its result columns' numbers into `row`. Throws the
+// Computes one point: every one of its result columns' numbers into `row`. Throws the
 // model's or the solver's error for a point that fails. Called from several
 // threads at once.
 using PointNumbers = std::function<void(const PointFields& fields, double* row)>;
@@ -35,7 +36,9 @@ using PointNumbers = std::function<void(const PointFields& fields, double* row)>
 struct PointColumns {
   std::size_t points = 0;
   std::size_t columns = 0;
-  std::vector<double> numbers;      // column c of point i at c * points + i; NaN where the point failed
+  // Column c of point i at i * columns + c, so that a point writes one run
+  // of memory; NaN where the point failed.
+  std::unique_ptr<double[]> numbers;
   std::vector<std::string> errors;  // the point's message; empty where it computed
 };
 

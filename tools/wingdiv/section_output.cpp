@@ -149,7 +149,13 @@ Json section_document(const orvanta::AnyResults& results) {
       results);
 }
 
-Json section_units(orvanta::ModelKind kind) { return column_units(section_columns(kind)); }
+const Json& section_units(orvanta::ModelKind kind) {
+  static const std::array<Json, 4> units = {column_units(section_columns(orvanta::ModelKind::TorsionBox)),
+                                            column_units(section_columns(orvanta::ModelKind::SolidRect)),
+                                            column_units(section_columns(orvanta::ModelKind::FullNaca)),
+                                            column_units(section_columns(orvanta::ModelKind::NacaBox))};
+  return units.at(static_cast<std::size_t>(kind));
+}
 
 std::string section_results_text(const orvanta::AnyResults& results) {
   return std::visit(

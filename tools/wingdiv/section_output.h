@@ -23,7 +23,7 @@ void section_numbers(const orvanta::AnyResults& results, double* out);
 // The results as JSON holds them: "inputs", the results record, "geom"; and
 // the units of the model's columns.
 Json section_document(const orvanta::AnyResults& results);
-Json section_units(orvanta::ModelKind kind);
+const Json& section_units(orvanta::ModelKind kind);
 
 // "inputs.KEY = VALUE", "KEY = VALUE", "geom.KEY = VALUE" lines.
 std::string section_results_text(const orvanta::AnyResults& results);
