@@ -18,6 +18,8 @@ packages=(
   locales
   clang libclang-rt-14-dev
   clang-format
+  pybind11-dev python3-dev python3-numpy python3-pytest
+  python3-scipy python3-matplotlib
 )
 
 sudo_cmd=()

@@ -6,7 +6,7 @@ if(NOT CLANG_FORMAT)
 endif()
 
 set(patterns "")
-foreach(folder orvanta quellis common tools tests bench fuzz)
+foreach(folder orvanta quellis common tools python tests bench fuzz)
   list(APPEND patterns ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
 endforeach()
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${patterns})

@@ -68,6 +68,8 @@ rule(tools/validation_report tools/method_comparison orvanta/model quellis/solve
 rule(tools/user_guide tools/wingdiv orvanta/model orvanta/test_engine/stored_cases quellis/solver common)
 rule(tools/wingdiv tools/method_comparison orvanta/model orvanta/presentation orvanta/reports/content
      orvanta/reports/documents quellis/solver common)
+# The Python module: the calculator's calculations, no windows.
+rule(python PURE tools/wingdiv orvanta/model quellis/solver common)
 
 # The rule of a file: that of its deepest folder with one.
 function(rule_of file out)
@@ -96,7 +98,7 @@ set(violations "")
 set(unruled "")
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/orvanta/*.h ${SOURCE_DIR}/orvanta/*.cpp
      ${SOURCE_DIR}/quellis/*.h ${SOURCE_DIR}/quellis/*.cpp ${SOURCE_DIR}/common/*.h ${SOURCE_DIR}/common/*.cpp
-     ${SOURCE_DIR}/tools/*.h ${SOURCE_DIR}/tools/*.cpp)
+     ${SOURCE_DIR}/tools/*.h ${SOURCE_DIR}/tools/*.cpp ${SOURCE_DIR}/python/*.h ${SOURCE_DIR}/python/*.cpp)
 foreach(file ${files})
   rule_of(${file} folder)
   if(folder STREQUAL "")
@@ -106,7 +108,7 @@ foreach(file ${files})
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${lines})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" path "${line}")
-    if(path MATCHES "^(orvanta|quellis|common|tools)/")
+    if(path MATCHES "^(orvanta|quellis|common|tools|python)/")
       is_allowed(${path} "${allowed_${folder}}" ok)
       if(NOT ok)
         list(APPEND violations "${file}: ${path}")

@@ -34,15 +34,16 @@ void validate_naca_designation(const Inputs& inputs) {
   // Any other text would be drawn with the 5-digit law under its own name.
   const std::vector<std::string> families = naca_families();
   if (std::find(families.begin(), families.end(), family) == families.end()) {
-    throw InputError("Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\".");
+    throw InputError("Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\".", "naca_family");
   }
   const bool all_digits = std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (code.empty() || !all_digits) throw InputError("NACA oznaka mora biti numerička, npr. 2412 ili 23012.");
+  if (code.empty() || !all_digits)
+    throw InputError("NACA oznaka mora biti numerička, npr. 2412 ili 23012.", "naca_code");
   if (family == "NACA 4" && code.size() != 4) {
-    throw InputError("Za NACA 4 koristi četvorocifrenu oznaku, npr. 2412.");
+    throw InputError("Za NACA 4 koristi četvorocifrenu oznaku, npr. 2412.", "naca_code");
   }
   if (family == "NACA 5" && code.size() != 5) {
-    throw InputError("Za NACA 5 koristi petocifrenu oznaku, npr. 23012.");
+    throw InputError("Za NACA 5 koristi petocifrenu oznaku, npr. 23012.", "naca_code");
   }
   if (family == "NACA 5") require_known_mean_line(code);
 }

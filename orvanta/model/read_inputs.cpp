@@ -21,7 +21,7 @@ Inputs read_inputs(ModelKind kind, const TextOfKey& text_of_key) {
       continue;
     }
     const auto value = numtext::parse_number(text);
-    if (!value) throw InputError(std::string(numeric_input_message));
+    if (!value) throw InputError(std::string(numeric_input_message), std::string(field.key));
     inputs.set(field.key, *value);
   }
   inputs.set("S", trapezoid_wing_surface(inputs.number("b"), inputs.number("ls"), inputs.number("ln")));
@@ -102,7 +102,7 @@ double TypedInputsReader::planform_value(std::string_view key, const std::vector
     if (value && std::holds_alternative<double>(*value)) return std::get<double>(*value);
     break;
   }
-  throw InputError(std::string(numeric_input_message));
+  throw InputError(std::string(numeric_input_message), std::string(key));
 }
 
 Inputs TypedInputsReader::read(const std::vector<Replacement>& replacements) const {
@@ -149,7 +149,7 @@ Inputs TypedInputsReader::read_field_by_field(const std::vector<Replacement>& re
       continue;
     }
     std::optional<InputValue> value = value_of(field, replacements);
-    if (!value) throw InputError(std::string(numeric_input_message));
+    if (!value) throw InputError(std::string(numeric_input_message), std::string(field.key));
     if (std::string* text = std::get_if<std::string>(&*value)) {
       inputs.set(field.key, std::move(*text));
     } else {

@@ -40,7 +40,8 @@ ClassCorrection look_up_class(const Inputs& inputs) {
 
 void require_positive(const Inputs& inputs, std::initializer_list<std::string_view> keys) {
   for (std::string_view key : keys) {
-    if (!(inputs.number(key) > 0)) throw InputError("Veličina " + std::string(key) + " mora biti pozitivna.");
+    if (!(inputs.number(key) > 0))
+      throw InputError("Veličina " + std::string(key) + " mora biti pozitivna.", std::string(key));
   }
 }
 

@@ -15,7 +15,7 @@ void validate_solid_rect(const Inputs& in) {
   require_positive(in, {"S", "b", "ls", "ln", "kh", "G", "rho_m", "rho", "eta", "e_rel", "alpha_deg"});
   require_no_widening(in);
   if (!(in.number("kh") < 1)) {
-    throw InputError("Za puni pravougaoni presek pretpostavljeno je hbar < 1, tj. visina manja od tetive.");
+    throw InputError("Za puni pravougaoni presek pretpostavljeno je hbar < 1, tj. visina manja od tetive.", "kh");
   }
 }
 

@@ -38,17 +38,17 @@ void fill_wall_mass(TorsionBoxResults& r, const Inputs& in) {
 }  // namespace
 
 void validate_torsion_box(const Inputs& in) {
-  if (!(in.number("alpha_deg") > 0)) throw InputError("Napadni ugao alpha mora biti veći od nule.");
+  if (!(in.number("alpha_deg") > 0)) throw InputError("Napadni ugao alpha mora biti veći od nule.", "alpha_deg");
   require_positive(in, {"S", "b", "ls", "ln", "G", "rho_m", "t1", "t2", "t3", "t4", "rho"});
   // hbar = 0 is a box without height (zero speeds, with a warning); below it
   // the contour integral and the box area change sign and give a speed.
-  if (!(in.number("kh") >= 0)) throw InputError(std::string(negative_box_height_message));
-  if (!(in.number("eta") > 0)) throw InputError("eta mora biti veće od nule.");
+  if (!(in.number("kh") >= 0)) throw InputError(std::string(negative_box_height_message), "kh");
+  if (!(in.number("eta") > 0)) throw InputError("eta mora biti veće od nule.", "eta");
   const double x1 = in.number("x_front"), x2 = in.number("x_rear");
   if (!(0 < x1 && x1 < x2 && x2 < 1)) {
     throw InputError("Mora važiti 0 < x1/c < x2/c < 1 za položaj prednje i zadnje ramenjače.");
   }
-  if (in.text("aircraft_class").empty()) throw InputError("Izaberi klasu aviona iz padajuće liste.");
+  if (in.text("aircraft_class").empty()) throw InputError("Izaberi klasu aviona iz padajuće liste.", "aircraft_class");
 }
 
 TorsionBoxResults compute_torsion_box(const Inputs& in) {

@@ -3,6 +3,7 @@
 // window or command catches SolverError once and shows the message.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace quellis {
 
@@ -15,6 +16,14 @@ class SolverError : public std::runtime_error {
 class InputError : public SolverError {
  public:
   explicit InputError(const std::string& message) : SolverError(message) {}
+  // An error about one field, whose key a caller may act on (the Python module's `.key`).
+  InputError(const std::string& message, std::string key) : SolverError(message), key_(std::move(key)) {}
+
+  // The field at fault; empty when the error is not one field's.
+  const std::string& key() const { return key_; }
+
+ private:
+  std::string key_;
 };
 
 // A factorization or solve that failed. Callers tell the kinds apart by type

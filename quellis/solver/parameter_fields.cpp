@@ -48,7 +48,8 @@ std::map<std::string, double, std::less<>> read_numbers(const TextOfKey& text_of
 int whole_in_range(std::string_view key, double value, int lo, int hi) {
   if (!std::isfinite(value) || value != std::floor(value) || value < lo || value > hi) {
     throw InputError("Parametar " + field_label(key) + " mora biti ceo broj od " + numtext::plain_int(lo) + " do " +
-                     numtext::plain_int(hi) + ".");
+                         numtext::plain_int(hi) + ".",
+                     std::string(key));
   }
   return static_cast<int>(value);
 }

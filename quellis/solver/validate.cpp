@@ -12,7 +12,7 @@ namespace {
 void check_finite(const WingParameters& p) {
   for (const RealField& field : real_fields()) {
     if (!std::isfinite(p.*field.member)) {
-      throw InputError("Parametar " + field_label(field.name) + " mora biti konacan broj.");
+      throw InputError("Parametar " + field_label(field.name) + " mora biti konacan broj.", std::string(field.name));
     }
   }
 }
@@ -25,7 +25,7 @@ void check_positive(const WingParameters& p) {
   };
   for (const RealField& field : positive) {
     if (!(p.*field.member > 0.0)) {
-      throw InputError("Parametar " + field_label(field.name) + " mora biti pozitivan.");
+      throw InputError("Parametar " + field_label(field.name) + " mora biti pozitivan.", std::string(field.name));
     }
   }
 }
@@ -39,12 +39,12 @@ void validate(const WingParameters& p) {
     throw InputError("Mora vaziti 0 <= " + field_label("x_front") + " < " + field_label("x_rear") + " <= 1.");
   }
   if (!(0.0 < p.h_rel && p.h_rel < 1.0)) {
-    throw InputError("Parametar " + field_label("h_rel") + " mora biti izmedju 0 i 1.");
+    throw InputError("Parametar " + field_label("h_rel") + " mora biti izmedju 0 i 1.", "h_rel");
   }
   if (!(-1.0 <= p.e && p.e <= 1.0)) {
-    throw InputError("Relativni ekscentricitet e mora biti izmedju -1 i 1.");
+    throw InputError("Relativni ekscentricitet e mora biti izmedju -1 i 1.", "e");
   }
-  if (p.M < 1 || p.M > 6) throw InputError("Broj baznih funkcija M mora biti ceo broj od 1 do 6.");
+  if (p.M < 1 || p.M > 6) throw InputError("Broj baznih funkcija M mora biti ceo broj od 1 do 6.", "M");
 }
 
 }  // namespace quellis

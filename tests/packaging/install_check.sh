@@ -17,6 +17,11 @@ expected=(
   usr/share/man/man1/orvanta.1.gz usr/share/man/man1/quellis.1.gz usr/share/man/man1/wingdiv.1.gz
   usr/share/bash-completion/completions/wingdiv
 )
+# The Python module, where this build has it.
+python_module=$(cd "$build" && ls python/module/wingdiv.*.so 2>/dev/null | head -n 1 || true)
+if [ -n "$python_module" ]; then
+  expected+=(usr/lib/python3/dist-packages/$(basename "$python_module") usr/lib/python3/dist-packages/wingdiv.pyi)
+fi
 for app in "${apps[@]}"; do
   expected+=(usr/share/applications/$app.desktop
              usr/share/icons/hicolor/scalable/apps/$app.svg
@@ -42,6 +47,15 @@ check_install() {
       fail "the installed manual page of $program differs from the source"
   done
   "$root/usr/bin/quellis" --self-test >"$work/self_test.txt" || fail "installed quellis --self-test"
+  if [ -n "$python_module" ]; then
+    # The installed module imports and computes the section the installed program computes.
+    local from_python from_program
+    from_python=$(PYTHONPATH="$root/usr/lib/python3/dist-packages" /usr/bin/python3 -c \
+      "import wingdiv; print(repr(wingdiv.section('torsion_box').V_div))") || fail "import of the installed module"
+    from_program=$("$root/usr/bin/wingdiv" section torsion_box --json | /usr/bin/python3 -c \
+      "import json, sys; print(repr(json.load(sys.stdin)['V_div']))")
+    [ "$from_python" = "$from_program" ] || fail "installed module: V_div $from_python, program $from_program"
+  fi
   # The installed program finds its intro text where it looks: ../share/quellis from bin.
   cmp -s "$root/usr/bin/../share/quellis/Divergence_Intro.txt" "$(dirname "$0")/../../quellis/data/Divergence_Intro.txt" ||
     fail "the installed intro text differs from the source"
@@ -60,7 +74,9 @@ check_deb() {
   done
   local depends
   depends=$(grep '^ Depends:' <<<"$info") || fail "package without dependencies"
-  for dep in libqt6widgets6 libqcustomplot libfmt qt6-qpa-plugins fonts-dejavu-core fonts-noto-color-emoji; do
+  local dependencies=(libqt6widgets6 libqcustomplot libfmt qt6-qpa-plugins fonts-dejavu-core fonts-noto-color-emoji)
+  [ -z "$python_module" ] || dependencies+=(python3 python3-numpy)
+  for dep in "${dependencies[@]}"; do
     grep -q "$dep" <<<"$depends" || fail "package does not depend on $dep: $depends"
   done
   grep -q "^ Version: $version\$" <<<"$info" || fail "package version is not $version"

@@ -35,11 +35,20 @@ std::string case_text(const std::string& path, const std::string& name) {
 
 }  // namespace
 
+casefile::CaseFile case_file_at(const std::string& path) {
+  const std::string name = path == "-" ? "standard input" : path;
+  try {
+    return casefile::read_case_file(case_text(path, single_quoted(name)));
+  } catch (const casefile::CaseFileError& error) {
+    throw ValueProblem("case file " + single_quoted(name) + ": " + error.what());
+  }
+}
+
 CaseSource read_case(const std::string& path, std::string_view program, std::string_view model,
                      const CaseInputs& inputs_of) {
   const std::string name = path == "-" ? "standard input" : path;
+  const casefile::CaseFile file = case_file_at(path);
   try {
-    const casefile::CaseFile file = casefile::read_case_file(case_text(path, single_quoted(name)));
     casefile::require_case_of(file, program, model);
     return {inputs_of(file), name};
   } catch (const casefile::CaseFileError& error) {

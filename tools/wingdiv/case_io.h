@@ -13,6 +13,10 @@ namespace wingdiv {
 // A program's reader of a case's inputs (throws CaseFileError naming the input).
 using CaseInputs = std::function<FieldTexts(const casefile::CaseFile&)>;
 
+// Reads the case, whatever its program and model. Throws ValueProblem naming
+// the file: it cannot be read or is no case.
+casefile::CaseFile case_file_at(const std::string& path);
+
 // Reads and checks the case. Throws ValueProblem naming the file: it cannot
 // be read, is no case, is a case of another program or model, or holds an
 // input the program's reader refuses.

@@ -18,12 +18,16 @@ std::string classes_text() {
   return text;
 }
 
-std::string classes_json() {
+Json classes_document() {
   Json classes = Json::array();
   for (const ClassCorrection& c : orvanta::get_class_corrections()) {
     classes.push_back({{"name", c.name}, {"gamma", c.gamma}, {"gamma_range", c.gamma_range}, {"Lt_note", c.Lt_note}});
   }
-  return json_text({{"classes", classes}}, {{"classes", column_units(classes_columns())}});
+  return classes;
+}
+
+std::string classes_json() {
+  return json_text({{"classes", classes_document()}}, {{"classes", column_units(classes_columns())}});
 }
 
 std::string classes_csv() {

@@ -10,6 +10,9 @@ namespace wingdiv {
 // name, gamma, gamma_range, Lt_note.
 const std::vector<OutputColumn>& classes_columns();
 
+// One object per class with the keys of classes_columns().
+Json classes_document();
+
 // Aligned columns under a header.
 std::string classes_text();
 

@@ -34,4 +34,14 @@ GalerkinOutcome compute_galerkin(const FieldTexts& typed, bool exact, std::optio
   return outcome;
 }
 
+GalerkinOutcome GalerkinPoints::compute(const std::vector<FieldText>& replaced) const {
+  FieldTexts typed = typed_;
+  for (const auto& [field, text] : replaced) typed.insert_or_assign(std::string(field), text);
+  GalerkinOutcome outcome;
+  outcome.parameters = read_wing(typed);
+  outcome.result = quellis::divergence_speed(outcome.parameters);
+  if (exact_) outcome.exact = quellis::exact_divergence(outcome.parameters);
+  return outcome;
+}
+
 }  // namespace wingdiv

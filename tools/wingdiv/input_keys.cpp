@@ -1,6 +1,7 @@
 #include "tools/wingdiv/input_keys.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "common/units/unit_text.h"
@@ -95,9 +96,7 @@ std::vector<std::string_view> unread_wing_fields(Command command) {
   }
 }
 
-}  // namespace
-
-std::vector<InputKey> section_keys(orvanta::ModelKind kind) {
+std::vector<InputKey> model_keys(orvanta::ModelKind kind) {
   std::vector<InputKey> keys;
   for (const orvanta::InputField& field : orvanta::input_fields(kind)) {
     if (field.key == "S") continue;
@@ -107,7 +106,7 @@ std::vector<InputKey> section_keys(orvanta::ModelKind kind) {
   return keys;
 }
 
-std::vector<InputKey> galerkin_keys() {
+std::vector<InputKey> wing_keys() {
   std::vector<InputKey> keys;
   const auto& fields = quellis::parameter_fields();
   for (const quellis::ParameterField& field : fields) {
@@ -116,6 +115,21 @@ std::vector<InputKey> galerkin_keys() {
     if (field.key == "G_GPa") keys.push_back(shear_modulus_in_pa(key));
     keys.push_back(key);
   }
+  return keys;
+}
+
+}  // namespace
+
+// Every call of a calculation reads its keys, so they are built once.
+const std::vector<InputKey>& section_keys(orvanta::ModelKind kind) {
+  static const std::array<std::vector<InputKey>, 4> keys = {
+      model_keys(orvanta::ModelKind::TorsionBox), model_keys(orvanta::ModelKind::SolidRect),
+      model_keys(orvanta::ModelKind::FullNaca), model_keys(orvanta::ModelKind::NacaBox)};
+  return keys.at(static_cast<std::size_t>(kind));
+}
+
+const std::vector<InputKey>& galerkin_keys() {
+  static const std::vector<InputKey> keys = wing_keys();
   return keys;
 }
 

@@ -23,11 +23,11 @@ struct InputKey {
   bool integer = false;                // a count (M): written without a decimal point
 };
 
-// The keys of a section model (S is computed, never typed).
-std::vector<InputKey> section_keys(orvanta::ModelKind kind);
+// The keys of a section model (S is computed, never typed); built once.
+const std::vector<InputKey>& section_keys(orvanta::ModelKind kind);
 
-// The Galerkin wing: its fourteen fields and G in Pa, which sets G_GPa.
-std::vector<InputKey> galerkin_keys();
+// The Galerkin wing: its fourteen fields and G in Pa, which sets G_GPa; built once.
+const std::vector<InputKey>& galerkin_keys();
 
 // The keys of the Galerkin wing that a command reads. A command refuses the
 // others: envelope takes its air from the atmosphere and computes no twist

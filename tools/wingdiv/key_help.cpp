@@ -7,7 +7,6 @@
 #include "tools/wingdiv/input_keys.h"
 
 namespace wingdiv {
-namespace {
 
 std::string key_table(const std::vector<InputKey>& keys) {
   std::string text = fmt::format("  {:<15} {:<6} {:<24} {}\n", "KEY", "UNIT", "DEFAULT", "MEANING");
@@ -24,6 +23,8 @@ std::string unit_lines() {
          units::unit_list(units::Dimension::Pressure) + ";\n  density " + units::unit_list(units::Dimension::Density) +
          "; speed " + units::unit_list(units::Dimension::Speed) + ".\n";
 }
+
+namespace {
 
 std::string class_lines() {
   std::string text = "Aircraft classes (--class NAME; 'wingdiv classes' gives gamma and range):\n";

@@ -4,9 +4,18 @@
 // aircraft classes where they apply.
 #include <string>
 
+#include <vector>
+
+#include "tools/wingdiv/input_keys.h"
 #include "tools/wingdiv/request.h"
 
 namespace wingdiv {
+
+// KEY, UNIT, DEFAULT and MEANING of each key, aligned under a header.
+std::string key_table(const std::vector<InputKey>& keys);
+
+// The units a number may carry, by dimension.
+std::string unit_lines();
 
 // `model` is the section model named on the command line, if any.
 std::string key_help(Command command, const std::string& model);

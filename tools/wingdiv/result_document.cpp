@@ -107,6 +107,16 @@ std::vector<std::string> csv_values(const Json& results, const std::vector<Outpu
   return values;
 }
 
+std::vector<double> csv_numbers(const Json& results, const std::vector<OutputColumn>& columns) {
+  std::vector<double> numbers;
+  numbers.reserve(columns.size());
+  for (const OutputColumn& column : columns) {
+    const Json value = value_at(results, column.path);
+    numbers.push_back(value.is_number() ? value.get<double>() : std::nan(""));
+  }
+  return numbers;
+}
+
 std::string csv_text(const Json& results, const std::vector<OutputColumn>& columns) {
   return csv::csv_record(csv_header(columns)) + csv::csv_record(csv_values(results, columns));
 }

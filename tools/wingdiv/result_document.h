@@ -41,6 +41,10 @@ Json column_units(const std::vector<OutputColumn>& columns);
 // field.
 std::vector<std::string> csv_values(const Json& results, const std::vector<OutputColumn>& columns);
 
+// Each column's value at its path as a number: NaN for null, a missing
+// object or a text (the columns are expected to be numbers).
+std::vector<double> csv_numbers(const Json& results, const std::vector<OutputColumn>& columns);
+
 // The header, then the one record of csv_values().
 std::string csv_text(const Json& results, const std::vector<OutputColumn>& columns);
 

@@ -48,6 +48,18 @@ void append_lines(std::string& out, std::string_view prefix, const std::vector<R
   }
 }
 
+void put_numbers(const std::vector<ResultField>& fields, double*& out) {
+  for (const ResultField& field : fields) {
+    if (const double* number = std::get_if<double>(&field.value)) *out++ = *number;
+  }
+}
+
+std::vector<OutputColumn> number_columns(orvanta::ModelKind kind) {
+  std::vector<OutputColumn> columns = section_columns(kind);
+  std::erase_if(columns, [](const OutputColumn& column) { return column.kind == ColumnKind::Text; });
+  return columns;
+}
+
 Json object_of(const std::vector<ResultField>& fields) {
   Json object = Json::object();
   for (const ResultField& field : fields) object[std::string(field.key)] = field_json(field.value);
@@ -105,6 +117,24 @@ const std::vector<OutputColumn>& section_columns(orvanta::ModelKind kind) {
   return columns.at(static_cast<std::size_t>(kind));
 }
 
+const std::vector<OutputColumn>& section_number_columns(orvanta::ModelKind kind) {
+  static const std::array<std::vector<OutputColumn>, 4> columns = {
+      number_columns(orvanta::ModelKind::TorsionBox), number_columns(orvanta::ModelKind::SolidRect),
+      number_columns(orvanta::ModelKind::FullNaca), number_columns(orvanta::ModelKind::NacaBox)};
+  return columns.at(static_cast<std::size_t>(kind));
+}
+
+// The fields in the order of model_columns(), a text column being a text field.
+void section_numbers(const orvanta::AnyResults& results, double* out) {
+  std::visit(
+      [&out](const auto& r) {
+        put_numbers(input_fields_of(r.inputs), out);
+        put_numbers(orvanta::result_fields(r), out);
+        put_numbers(geometry_of(r), out);
+      },
+      results);
+}
+
 Json section_document(const orvanta::AnyResults& results) {
   return std::visit(
       [](const auto& r) {
@@ -119,7 +149,13 @@ Json section_document(const orvanta::AnyResults& results) {
       results);
 }
 
-Json section_units(orvanta::ModelKind kind) { return column_units(section_columns(kind)); }
+const Json& section_units(orvanta::ModelKind kind) {
+  static const std::array<Json, 4> units = {column_units(section_columns(orvanta::ModelKind::TorsionBox)),
+                                            column_units(section_columns(orvanta::ModelKind::SolidRect)),
+                                            column_units(section_columns(orvanta::ModelKind::FullNaca)),
+                                            column_units(section_columns(orvanta::ModelKind::NacaBox))};
+  return units.at(static_cast<std::size_t>(kind));
+}
 
 std::string section_results_text(const orvanta::AnyResults& results) {
   return std::visit(

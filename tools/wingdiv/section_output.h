@@ -13,10 +13,17 @@ namespace wingdiv {
 // results record's keys, and geom.KEY for the NACA models.
 const std::vector<OutputColumn>& section_columns(orvanta::ModelKind kind);
 
+// The number columns of section_columns() (counts too), in its order.
+const std::vector<OutputColumn>& section_number_columns(orvanta::ModelKind kind);
+
+// The values of section_number_columns() for the results, one per column
+// into `out`, as JSON holds them (a value that is not finite stays so).
+void section_numbers(const orvanta::AnyResults& results, double* out);
+
 // The results as JSON holds them: "inputs", the results record, "geom"; and
 // the units of the model's columns.
 Json section_document(const orvanta::AnyResults& results);
-Json section_units(orvanta::ModelKind kind);
+const Json& section_units(orvanta::ModelKind kind);
 
 // "inputs.KEY = VALUE", "KEY = VALUE", "geom.KEY = VALUE" lines.
 std::string section_results_text(const orvanta::AnyResults& results);

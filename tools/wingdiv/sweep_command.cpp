@@ -13,12 +13,12 @@
 #include "tools/wingdiv/aligned_text.h"
 #include "tools/wingdiv/calculation_inputs.h"
 #include "tools/wingdiv/commands.h"
+#include "tools/wingdiv/galerkin_calculation.h"
 #include "tools/wingdiv/section_calculation.h"
 #include "tools/wingdiv/streamed_output.h"
 #include "tools/wingdiv/sweep_axis.h"
 #include "tools/wingdiv/sweep_table.h"
 #include "tools/wingdiv/thread_count.h"
-#include "tools/wingdiv/wing_arguments.h"
 
 namespace wingdiv {
 namespace {
@@ -68,10 +68,8 @@ SweepPlan galerkin_plan(const Request& request) {
   plan.base_inputs = [&request](const std::vector<Assignment>& typed) { return galerkin_inputs(request, typed); };
   plan.warnings = galerkin_warnings;
   plan.points = [](const FieldTexts& base) -> PointCalculation {
-    return [base](const SweptTexts& swept) {
-      FieldTexts typed = base;
-      for (const auto& [field, text] : swept) typed.insert_or_assign(std::string(field), text);
-      const quellis::DivergenceResult result = quellis::divergence_speed(read_wing(typed));
+    return [points = std::make_shared<const GalerkinPoints>(base, false)](const SweptTexts& swept) {
+      const quellis::DivergenceResult result = points->compute(swept).result;
       return std::vector<double>{result.q_D, result.V_D};
     };
   };

@@ -19,7 +19,8 @@ std::string class_list() {
 
 void require_known_class(const InputKey& key, std::string_view typed) {
   if (orvanta::find_class_correction(typed)) return;
-  throw ValueProblem(key.key + ": unknown class " + single_quoted(typed) + "; the classes are " + class_list());
+  throw ValueProblem(key.key + ": unknown class " + single_quoted(typed) + "; the classes are " + class_list(),
+                     key.key);
 }
 
 // A field typed twice would silently keep one of the two values.
@@ -27,13 +28,22 @@ void require_once(const std::vector<Assignment>& assignments, const std::vector<
   for (std::size_t i = 0; i < assignments.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (find_key(keys, assignments[i].key)->field != find_key(keys, assignments[j].key)->field) continue;
-      if (assignments[i].key == assignments[j].key) throw UsageProblem(assignments[i].key + " is given twice");
-      throw UsageProblem(assignments[j].key + " and " + assignments[i].key + " set the same input");
+      if (assignments[i].key == assignments[j].key) {
+        throw UsageProblem(assignments[i].key + " is given twice", assignments[i].key);
+      }
+      throw UsageProblem(assignments[j].key + " and " + assignments[i].key + " set the same input", assignments[i].key);
     }
   }
 }
 
 }  // namespace
+
+void require_known_keys(const std::vector<InputKey>& keys, const std::vector<Assignment>& assignments) {
+  for (const Assignment& a : assignments) {
+    if (!find_key(keys, a.key)) throw UsageProblem("unknown key " + single_quoted(a.key), a.key);
+  }
+  require_once(assignments, keys);
+}
 
 Assignment split_assignment(const std::string& argument) {
   const auto eq = argument.find('=');
@@ -47,17 +57,14 @@ std::string field_text(const InputKey& key, std::string_view typed) {
     return std::string(typed);
   }
   const units::UnitText text = units::field_number_text(*key.unit, typed, key.field_unit);
-  if (!text.ok()) throw ValueProblem(text.error);
+  if (!text.ok()) throw ValueProblem(text.error, key.key);
   return text.text;
 }
 
 CollectedInputs collect_inputs(const std::vector<InputKey>& keys, const std::optional<CaseSource>& case_source,
                                const std::vector<Assignment>& assignments,
                                const std::vector<std::string>& window_only) {
-  for (const Assignment& a : assignments) {
-    if (!find_key(keys, a.key)) throw UsageProblem("unknown key " + single_quoted(a.key));
-  }
-  require_once(assignments, keys);
+  require_known_keys(keys, assignments);
   CollectedInputs collected;
   if (case_source) {
     for (const auto& [field, text] : case_source->fields) {

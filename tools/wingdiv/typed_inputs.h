@@ -40,6 +40,10 @@ struct CaseSource {
   std::string name;  // the path, or "standard input"
 };
 
+// Every key one of `keys` and each field set once (G with G_GPa is twice);
+// throws UsageProblem naming the key otherwise. Values are not read.
+void require_known_keys(const std::vector<InputKey>& keys, const std::vector<Assignment>& assignments);
+
 // The case's fields (window-only ones left out), then the assignments over
 // them. A key typed twice (or G with G_GPa) and an unknown typed key are
 // usage problems. The warnings are left for the model's check.

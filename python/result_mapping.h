@@ -1,0 +1,24 @@
+#pragma once
+// wingdiv.Result: a calculation's results as a read-only mapping with
+// attribute access, their units and the warnings about the inputs.
+#include <string>
+#include <vector>
+
+#include <pybind11/pybind11.h>
+
+#include "tools/wingdiv/result_document.h"
+
+namespace wingdiv_python {
+
+// Defines the class in the module and registers it as a collections.abc.Mapping.
+void add_result_class(pybind11::module_& module);
+
+// The document's keys and values (an object a nested Result, an array a
+// tuple, null None), its units and the warnings.
+pybind11::object result_of(const wingdiv::Json& document, const wingdiv::Json& units,
+                           const std::vector<std::string>& warnings);
+
+// A Result over values already made (columns of NumPy arrays).
+pybind11::object result_of(pybind11::dict values, pybind11::dict units, const std::vector<std::string>& warnings);
+
+}  // namespace wingdiv_python
