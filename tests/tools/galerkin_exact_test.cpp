@@ -1,5 +1,6 @@
 // "wingdiv galerkin --exact", driven as a program. Reference numbers: the
-// documented Galerkin speeds of the reference wing, M = 1..6 (to 1e-5 m/s).
+// Galerkin speeds of the reference wing, M = 1..6, and its exact speed
+// (docs/worked_examples.md, examples 2 and 3; to 1e-5 m/s).
 
 #include <string>
 #include <vector>
