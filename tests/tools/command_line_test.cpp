@@ -1,11 +1,13 @@
 // The calculator's one command line: help on every level, the same key in the
 // same unit everywhere, units on values, errors that name the key.
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/text_search.h"
 #include "tests/tools/wingdiv_run.h"
 
 namespace {
@@ -13,7 +15,8 @@ namespace {
 using wingdiv_test::run_wingdiv;
 using wingdiv_test::WingdivRun;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test_support::contains;
+using test_support::starts_with;
 
 TEST(WingdivCommandLine, EverySubcommandAnswersHelpWithItsKeysUnitsAndDefaults) {
   struct Help {
@@ -49,8 +52,8 @@ TEST(WingdivCommandLine, EverySubcommandAnswersHelpWithItsKeysUnitsAndDefaults) 
     const WingdivRun run = run_wingdiv(help.line.front(), args);
     EXPECT_EQ(run.exit_code, 0) << help.line.front();
     EXPECT_EQ(run.err, "");
-    for (const std::string& line : help.lines_shown) EXPECT_TRUE(has(run.out, line)) << line << "\n" << run.out;
-    for (const std::string& line : help.not_shown) EXPECT_FALSE(has(run.out, line)) << line << "\n" << run.out;
+    for (const std::string& line : help.lines_shown) EXPECT_TRUE(contains(run.out, line)) << line << "\n" << run.out;
+    for (const std::string& line : help.not_shown) EXPECT_FALSE(contains(run.out, line)) << line << "\n" << run.out;
   }
 }
 
@@ -78,75 +81,149 @@ TEST(WingdivCommandLine, AValueWithAUnitGivesExactlyTheResultOfItsNumberInTheFie
   }
 }
 
-TEST(WingdivCommandLine, ValuesItCannotTakeNameTheKeyAndExitOne) {
-  struct Refused {
-    std::string command;
-    std::vector<std::string> args;
-    std::string message;
-  };
-  const Refused cases[] = {
-      {"section", {"torsion_box", "b=abc"}, "b: 'abc' is not a number"},
-      {"section", {"torsion_box", "t1=1kg/m3"}, "t1: 'kg/m3' is not a unit of a length (m, cm, mm)"},
-      {"section",
-       {"torsion_box", "G=27.69GPascal"},
-       "G: 'GPascal' is not a known unit; a modulus or pressure takes "
-       "Pa, kPa, MPa, GPa, N/m2"},
-      {"section", {"torsion_box", "eta=0.7m"}, "eta: 'm' given, but eta is a plain number and takes no unit"},
-      {"galerkin", {"G=abc"}, "G: 'abc' is not a number"},
-      {"galerkin", {"rho=inf"}, "rho: 'inf' is not a finite number"},
-      {"compare", {"aircraft_class=Balon"}, "aircraft_class: unknown class 'Balon'; the classes are \"UAV"},
-      // A unit is refused alike in a key and in an option.
-      {"galerkin", {"--twist", "100kg"}, "--twist: 'kg' is not a known unit; a speed takes m/s, km/h"},
-      {"envelope", {"--h-max", "3kg"}, "--h-max: 'kg' is not a known unit"},
-      {"sweep", {"galerkin", "t=1mm:3kg:1mm"}, "t: 'kg' is not a known unit"},
-      // A range says what is wrong with it, also beyond the range of numbers.
-      {"sweep", {"galerkin", "L=0:1e308:1e-308"}, "L: range '0:1e308:1e-308' gives more than 100000000 points"},
-      {"sweep", {"galerkin", "L=1e308:-1e308:1"}, "L: range '1e308:-1e308:1' has a STEP that leads away from TO"},
-  };
-  for (const Refused& c : cases) {
-    const WingdivRun run = run_wingdiv(c.command, c.args);
-    EXPECT_EQ(run.exit_code, 1) << c.args.back();
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
-  }
+// A command line the calculator refuses: exit 1 for a value or an input it
+// cannot take, exit 2 with the usage for a line it cannot read; nothing on
+// standard output, and standard error starts with the reason.
+struct Refusal {
+  std::string command;
+  std::vector<std::string> args;
+  int exit_code;
+  std::string err_start;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+  *os << r.command;
+  for (const std::string& arg : r.args) *os << ' ' << arg;
 }
 
-TEST(WingdivCommandLine, CommandLinesItCannotReadExitTwoWithTheUsage) {
-  struct Refused {
+class WingdivRefuses : public testing::TestWithParam<Refusal> {};
+
+TEST_P(WingdivRefuses, WithItsExitCodeItsReasonAndNothingOnStandardOutput) {
+  const Refusal& refusal = GetParam();
+  const WingdivRun run = run_wingdiv(refusal.command, refusal.args);
+  EXPECT_EQ(run.exit_code, refusal.exit_code);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(starts_with(run.err, refusal.err_start)) << run.err;
+  if (refusal.exit_code == 2) EXPECT_TRUE(contains(run.err, "usage: wingdiv")) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ValuesItCannotTakeNameTheKey, WingdivRefuses,
+    testing::Values(
+        Refusal{"section", {"torsion_box", "b=abc"}, 1, "b: 'abc' is not a number"},
+        Refusal{"section", {"torsion_box", "t1=1kg/m3"}, 1, "t1: 'kg/m3' is not a unit of a length (m, cm, mm)"},
+        Refusal{"section",
+                {"torsion_box", "G=27.69GPascal"},
+                1,
+                "G: 'GPascal' is not a known unit; a modulus or pressure takes Pa, kPa, MPa, GPa, N/m2"},
+        Refusal{
+            "section", {"torsion_box", "eta=0.7m"}, 1, "eta: 'm' given, but eta is a plain number and takes no unit"},
+        Refusal{"galerkin", {"G=abc"}, 1, "G: 'abc' is not a number"},
+        Refusal{"galerkin", {"rho=inf"}, 1, "rho: 'inf' is not a finite number"},
+        Refusal{"galerkin", {"L=inf"}, 1, "L: 'inf' is not a finite number\n"},
+        Refusal{"galerkin", {"Cr=nan"}, 1, "Cr: 'nan' is not a finite number\n"},
+        Refusal{"galerkin", {"t=abc"}, 1, "t: 'abc' is not a number\n"},
+        Refusal{"galerkin", {"--twist", "fast"}, 1, "--twist: 'fast' is not a speed\n"},
+        Refusal{"compare", {"aircraft_class=Balon"}, 1, "aircraft_class: unknown class 'Balon'; the classes are \"UAV"},
+        Refusal{"compare", {"--class=Balon"}, 1, "aircraft_class: unknown class 'Balon'; the classes are \"UAV"},
+        Refusal{"compare", {"eta=0,7"}, 1, "eta: '0,7' is not a number\n"},
+        // A unit is refused alike in a key and in an option.
+        Refusal{"galerkin", {"--twist", "100kg"}, 1, "--twist: 'kg' is not a known unit; a speed takes m/s, km/h"},
+        Refusal{"envelope", {"--h-max", "3kg"}, 1, "--h-max: 'kg' is not a known unit"},
+        Refusal{"sweep", {"galerkin", "t=1mm:3kg:1mm"}, 1, "t: 'kg' is not a known unit"},
+        // A range says what is wrong with it, also beyond the range of numbers.
+        Refusal{
+            "sweep", {"galerkin", "L=0:1e308:1e-308"}, 1, "L: range '0:1e308:1e-308' gives more than 100000000 points"},
+        Refusal{"sweep",
+                {"galerkin", "L=1e308:-1e308:1"},
+                1,
+                "L: range '1e308:-1e308:1' has a STEP that leads away from TO"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    InputsTheModelsRefuse, WingdivRefuses,
+    testing::Values(
+        Refusal{"galerkin", {"M=3.5"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
+        Refusal{
+            "galerkin", {"M=7", "--json"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
+        Refusal{"galerkin", {"L=0"}, 1, "Parametar Semi-span L [m] mora biti pozitivan.\n"},
+        Refusal{"galerkin", {"x_front=0.65"}, 1, "Mora vaziti 0 <= Front spar x1/c [-] < Rear spar x2/c [-] <= 1.\n"},
+        Refusal{"galerkin", {"h_rel=1"}, 1, "Parametar Box height h/c [-] mora biti izmedju 0 i 1.\n"},
+        Refusal{"galerkin", {"e=1.5"}, 1, "Relativni ekscentricitet e mora biti izmedju -1 i 1.\n"},
+        Refusal{"galerkin", {"--twist", "-1"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
+        Refusal{"galerkin", {"--twist", "inf", "--json"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
+        // A real divergence pressure whose speed leaves the number range names the density.
+        Refusal{"galerkin", {"rho=1e-320"}, 1, "Brzina divergencije V_D nije konacan broj za rho = 9.99989e-321"},
+        Refusal{"galerkin", {"rho=1e-320", "--json"}, 1, "Brzina divergencije V_D nije konacan broj"},
+        // Overflow in the twist is said as such, not as a singular matrix.
+        Refusal{"galerkin", {"Cmac=1e308", "--twist", "100"}, 1, "Vrednosti uvijanja izlaze iz opsega brojeva"},
+        // The Galerkin rules first, then those of the torsion box.
+        Refusal{"compare", {"M=7", "eta=0"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
+        Refusal{"compare", {"e=1.5"}, 1, "Relativni ekscentricitet e mora biti izmedju -1 i 1.\n"},
+        Refusal{"compare", {"eta=0", "--json"}, 1, "eta mora biti veće od nule.\n"},
+        Refusal{"compare", {"alpha_deg=0"}, 1, "Napadni ugao alpha mora biti veći od nule.\n"},
+        Refusal{"compare", {"e=0"}, 1, "Proizvod e * l mora biti pozitivan."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLinesItCannotReadGiveTheUsage, WingdivRefuses,
+    testing::Values(
+        Refusal{"section", {"torsion_box", "span=10"}, 2, "wingdiv section: unknown key 'span'\n"},
+        Refusal{"section", {"torsion_box", "b=1", "b=2"}, 2, "wingdiv section: b is given twice\n"},
+        Refusal{"galerkin", {"G=1e10", "G_GPa=10"}, 2, "wingdiv galerkin: G and G_GPa set the same input\n"},
+        Refusal{
+            "section", {"torsion_box", "--json", "--csv"}, 2, "wingdiv section: --json and --csv exclude each other\n"},
+        Refusal{"section", {"torsion_box", "--case"}, 2, "wingdiv section: --case needs a file name\n"},
+        Refusal{"galerkin", {"--exact", "--exact"}, 2, "wingdiv galerkin: --exact is given twice\n"},
+        Refusal{"galerkin", {"span=5"}, 2, "wingdiv galerkin: unknown key 'span'"},
+        Refusal{"galerkin", {"V_max=100"}, 2, "wingdiv galerkin: unknown key 'V_max'"},
+        Refusal{"galerkin", {"L"}, 2, "wingdiv galerkin: malformed argument 'L'"},
+        Refusal{"galerkin", {"=5"}, 2, "wingdiv galerkin: malformed argument '=5'"},
+        Refusal{"galerkin", {"--twist"}, 2, "wingdiv galerkin: --twist needs a speed"},
+        Refusal{"galerkin", {"--verbose"}, 2, "wingdiv galerkin: unknown option '--verbose'"},
+        Refusal{"compare", {"span=5"}, 2, "wingdiv compare: unknown key 'span'"},
+        Refusal{"compare", {"t1=0.001"}, 2, "wingdiv compare: unknown key 't1'"},
+        Refusal{"compare", {"eta"}, 2, "wingdiv compare: malformed argument 'eta'"},
+        Refusal{"compare", {"--class"}, 2, "wingdiv compare: --class needs a class name"},
+        Refusal{"compare", {"--exact"}, 2, "wingdiv compare: unknown option '--exact'"},
+        Refusal{"compare", {"--save-case", "x.json"}, 2, "wingdiv compare: unknown option '--save-case'\n"},
+        Refusal{"classes", {"b=1"}, 2, "wingdiv classes: unexpected argument 'b=1'\n"},
+        Refusal{"sweep",
+                {"section", "torsion_box", "b=10"},
+                2,
+                "wingdiv sweep section: no KEY=FROM:TO:STEP or KEY=V1,V2,... to sweep\n"},
+        Refusal{"sweep", {}, 2, "wingdiv sweep: name section or galerkin\n"},
+        // Keys a command does not use are unknown there, not silently ignored.
+        Refusal{"envelope", {"rho=1.0"}, 2, "wingdiv envelope: unknown key 'rho'\n"},
+        Refusal{"envelope", {"alpha_deg=5"}, 2, "wingdiv envelope: unknown key 'alpha_deg'\n"},
+        Refusal{"sweep", {"galerkin", "M=1:2:1", "Cmac=0.1"}, 2, "wingdiv sweep galerkin: unknown key 'Cmac'\n"},
+        Refusal{"compare", {"Cmac=0.1"}, 2, "wingdiv compare: unknown key 'Cmac'\n"},
+        // 1mm:3mm:1 would step by a metre.
+        Refusal{"sweep",
+                {"galerkin", "t=1mm:3mm:1"},
+                2,
+                "wingdiv sweep galerkin: t: range '1mm:3mm:1' has a unit on FROM or TO but none on STEP"},
+        Refusal{"flutter", {}, 2, "wingdiv: unknown command 'flutter'\n"}));
+
+// Output that cannot be written (a full device, a closed stream) is an error
+// that says so, never a silent success.
+TEST(WingdivCommandLine, AFailedWriteOfTheOutputIsAnErrorNotASuccess) {
+  using wingdiv_test::Output;
+  struct Write {
     std::string command;
     std::vector<std::string> args;
-    std::string reason;
+    Output output;
   };
-  const Refused cases[] = {
-      {"section", {"torsion_box", "span=10"}, "wingdiv section: unknown key 'span'\n"},
-      {"section", {"torsion_box", "b=1", "b=2"}, "wingdiv section: b is given twice\n"},
-      {"galerkin", {"G=1e10", "G_GPa=10"}, "wingdiv galerkin: G and G_GPa set the same input\n"},
-      {"section", {"torsion_box", "--json", "--csv"}, "wingdiv section: --json and --csv exclude each other\n"},
-      {"section", {"torsion_box", "--case"}, "wingdiv section: --case needs a file name\n"},
-      {"galerkin", {"--exact", "--exact"}, "wingdiv galerkin: --exact is given twice\n"},
-      {"compare", {"--save-case", "x.json"}, "wingdiv compare: unknown option '--save-case'\n"},
-      {"classes", {"b=1"}, "wingdiv classes: unexpected argument 'b=1'\n"},
-      {"sweep",
-       {"section", "torsion_box", "b=10"},
-       "wingdiv sweep section: no KEY=FROM:TO:STEP or KEY=V1,V2,... to sweep\n"},
-      {"sweep", {}, "wingdiv sweep: name section or galerkin\n"},
-      // Keys a command does not use are unknown there, not silently ignored.
-      {"envelope", {"rho=1.0"}, "wingdiv envelope: unknown key 'rho'\n"},
-      {"envelope", {"alpha_deg=5"}, "wingdiv envelope: unknown key 'alpha_deg'\n"},
-      {"sweep", {"galerkin", "M=1:2:1", "Cmac=0.1"}, "wingdiv sweep galerkin: unknown key 'Cmac'\n"},
-      {"compare", {"Cmac=0.1"}, "wingdiv compare: unknown key 'Cmac'\n"},
-      // 1mm:3mm:1 would step by a metre.
-      {"sweep",
-       {"galerkin", "t=1mm:3mm:1"},
-       "wingdiv sweep galerkin: t: range '1mm:3mm:1' has a unit on FROM or TO but none on STEP"},
-      {"flutter", {}, "wingdiv: unknown command 'flutter'\n"},
+  const Write writes[] = {
+      {"section", {"torsion_box", "--json"}, Output::DeviceFull},
+      {"section", {"torsion_box", "--json"}, Output::Closed},
+      {"galerkin", {"--json"}, Output::DeviceFull},
+      {"compare", {}, Output::DeviceFull},
+      {"--help", {}, Output::DeviceFull},
+      {"--version", {}, Output::DeviceFull},
   };
-  for (const Refused& c : cases) {
-    const WingdivRun run = run_wingdiv(c.command, c.args);
-    EXPECT_EQ(run.exit_code, 2) << c.reason;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind(c.reason, 0), 0u) << run.err;
-    EXPECT_TRUE(has(run.err, "usage: wingdiv")) << run.err;
+  for (const Write& write : writes) {
+    const WingdivRun run = run_wingdiv(write.command, write.args, write.output);
+    EXPECT_EQ(run.exit_code, 1) << write.command;
+    EXPECT_TRUE(contains(run.err, "could not be written")) << write.command << ": " << run.err;
   }
 }
 
@@ -177,7 +254,8 @@ TEST(WingdivCommandLine, AnUnusualValueComputesWithAWarningThatQuietSilences) {
 TEST(WingdivCommandLine, ClassesListEveryClassWithItsGammaAndRange) {
   const WingdivRun text = run_wingdiv("classes", {});
   ASSERT_EQ(text.exit_code, 0);
-  EXPECT_TRUE(has(text.out, "GA avion (Cessna 172)                0.75  0.7-0.85    L_t ~ 0.75 * b/2\n")) << text.out;
+  EXPECT_TRUE(contains(text.out, "GA avion (Cessna 172)                0.75  0.7-0.85    L_t ~ 0.75 * b/2\n"))
+      << text.out;
   const WingdivRun json = run_wingdiv("classes", {"--json"});
   ASSERT_EQ(json.exit_code, 0);
   const auto j = nlohmann::json::parse(json.out);

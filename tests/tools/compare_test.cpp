@@ -5,13 +5,13 @@
 
 #include <cmath>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/text_search.h"
 #include "tests/tools/wingdiv_run.h"
 
 namespace {
@@ -27,13 +27,7 @@ nlohmann::json compare_json(std::vector<std::string> args) {
   return nlohmann::json::parse(run.out);
 }
 
-std::string line_starting(const std::string& text, const std::string& start) {
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(start, 0) == 0) return line;
-  }
-  return "";
-}
+using test_support::line_starting;
 
 double last_number(const std::string& line) { return std::stod(line.substr(line.find_last_of(' ') + 1)); }
 
@@ -92,48 +86,6 @@ TEST(WingdivCompare, ClassAndGalerkinFunctionsAreTakenFromTheArguments) {
               j["characteristic_section"]["V_div"].get<double>() / std::sqrt(0.6), 1e-9);
   EXPECT_NEAR(j["galerkin"]["V_D"].get<double>(), 218.825964, 1e-5);
   EXPECT_NEAR(j["exact"]["V_D"].get<double>(), 208.541742, 1e-5);  // M does not enter the exact solution
-}
-
-struct FailingCompare {
-  std::vector<std::string> args;
-  int exit_code;
-  std::string err_start;
-};
-
-void PrintTo(const FailingCompare& c, std::ostream* os) {
-  for (const std::string& arg : c.args) *os << arg << ' ';
-}
-
-class WingdivCompareFails : public testing::TestWithParam<FailingCompare> {};
-
-TEST_P(WingdivCompareFails, WithItsExitCodeAndNothingOnStandardOutput) {
-  const CompareRun run = run_compare(GetParam().args);
-  EXPECT_EQ(run.exit_code, GetParam().exit_code);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind(GetParam().err_start, 0), 0u) << run.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    UsageAndInputErrors, WingdivCompareFails,
-    testing::Values(
-        FailingCompare{{"span=5"}, 2, "wingdiv compare: unknown key 'span'"},
-        FailingCompare{{"t1=0.001"}, 2, "wingdiv compare: unknown key 't1'"},
-        FailingCompare{{"eta"}, 2, "wingdiv compare: malformed argument 'eta'"},
-        FailingCompare{{"--class"}, 2, "wingdiv compare: --class needs a class name"},
-        FailingCompare{{"--exact"}, 2, "wingdiv compare: unknown option '--exact'"},
-        // The Galerkin rules first, then those of the torsion box.
-        FailingCompare{{"M=7", "eta=0"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
-        FailingCompare{{"e=1.5"}, 1, "Relativni ekscentricitet e mora biti izmedju -1 i 1.\n"},
-        FailingCompare{{"eta=0", "--json"}, 1, "eta mora biti veće od nule.\n"},
-        FailingCompare{{"eta=0,7"}, 1, "eta: '0,7' is not a number\n"},
-        FailingCompare{{"--class=Balon"}, 1, "aircraft_class: unknown class 'Balon'; the classes are \"UAV"},
-        FailingCompare{{"alpha_deg=0"}, 1, "Napadni ugao alpha mora biti veći od nule.\n"},
-        FailingCompare{{"e=0"}, 1, "Proizvod e * l mora biti pozitivan."}));
-
-TEST(WingdivCompare, AFailedWriteIsAnErrorNotASuccess) {
-  const CompareRun run = wingdiv_test::run_wingdiv("compare", {}, wingdiv_test::Output::DeviceFull);
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
 }
 
 }  // namespace

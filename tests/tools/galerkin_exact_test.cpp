@@ -1,14 +1,15 @@
 // "wingdiv galerkin --exact", driven as a program. Reference numbers: the
-// documented Galerkin speeds of the reference wing, M = 1..6 (to 1e-5 m/s).
+// Galerkin speeds of the reference wing, M = 1..6, and its exact speed
+// (docs/worked_examples.md, examples 2 and 3; to 1e-5 m/s).
 
-#include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/reference_values.h"
+#include "tests/text_search.h"
 #include "tests/tools/wingdiv_run.h"
 
 namespace {
@@ -17,16 +18,8 @@ using GalerkinRun = wingdiv_test::WingdivRun;
 
 using wingdiv_test::run_galerkin;
 
-constexpr std::array<double, 6> documented_speeds{218.825964, 208.705951, 208.542045,
-                                                  208.541745, 208.541742, 208.541742};
-
-bool has_line(const std::string& text, const std::string& line) {
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) {
-    if (l == line) return true;
-  }
-  return false;
-}
+using test_support::galerkin_V_D;
+using test_support::has_line;
 
 TEST(WingdivGalerkinExact, TextAddsTheExactSolutionAndTheErrorOfEveryM) {
   const GalerkinRun run = run_galerkin({"--exact"});
@@ -51,7 +44,7 @@ TEST(WingdivGalerkinExact, JsonRelativeErrorsFallTowardsZeroFromAbove) {
     const nlohmann::json& row = exact["galerkin_error"][i];
     EXPECT_EQ(row["M"], static_cast<int>(i) + 1);
     const double error = row["relative_error"].get<double>();
-    EXPECT_NEAR(error, (documented_speeds[i] - 208.541742) / 208.541742, 1e-7) << "M = " << i + 1;
+    EXPECT_NEAR(error, (galerkin_V_D[i] - 208.541742) / 208.541742, 1e-7) << "M = " << i + 1;
     EXPECT_GT(error, 0.0);
     EXPECT_LT(error, previous);
     previous = error;

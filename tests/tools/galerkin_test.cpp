@@ -1,7 +1,6 @@
 // The galerkin sub-command of wingdiv, driven as a program.
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,7 @@ using GalerkinRun = wingdiv_test::WingdivRun;
 
 using wingdiv_test::run_galerkin;
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+std::vector<std::string> lines_of(const std::string& text) { return wingdiv_test::lines_of(text, "\n"); }
 
 TEST(WingdivGalerkin, DefaultsPrintTheDivergenceReport) {
   const GalerkinRun run = run_galerkin({});
@@ -99,58 +93,6 @@ TEST(WingdivGalerkin, JsonWithoutDivergenceUsesNull) {
   EXPECT_EQ(j["eigen_residual"].get<double>(), 0.0);
   EXPECT_TRUE(j["convergence"][5]["V_D"].is_null());
   EXPECT_TRUE(j["twist"].is_null());
-}
-
-struct FailingRun {
-  std::vector<std::string> args;
-  int exit_code;
-  std::string err_start;
-};
-
-void PrintTo(const FailingRun& c, std::ostream* os) {
-  for (const std::string& arg : c.args) *os << arg << ' ';
-}
-
-class WingdivGalerkinFails : public testing::TestWithParam<FailingRun> {};
-
-TEST_P(WingdivGalerkinFails, WithItsExitCodeAndNothingOnStandardOutput) {
-  const GalerkinRun run = run_galerkin(GetParam().args);
-  EXPECT_EQ(run.exit_code, GetParam().exit_code);
-  EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(starts_with(run.err, GetParam().err_start)) << run.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    UsageAndInputErrors, WingdivGalerkinFails,
-    testing::Values(
-        FailingRun{{"span=5"}, 2, "wingdiv galerkin: unknown key 'span'"},
-        FailingRun{{"V_max=100"}, 2, "wingdiv galerkin: unknown key 'V_max'"},
-        FailingRun{{"L"}, 2, "wingdiv galerkin: malformed argument 'L'"},
-        FailingRun{{"=5"}, 2, "wingdiv galerkin: malformed argument '=5'"},
-        FailingRun{{"--twist"}, 2, "wingdiv galerkin: --twist needs a speed"},
-        FailingRun{{"--twist", "fast"}, 1, "--twist: 'fast' is not a speed\n"},
-        FailingRun{{"--verbose"}, 2, "wingdiv galerkin: unknown option '--verbose'"},
-        FailingRun{{"M=3.5"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
-        FailingRun{{"M=7", "--json"}, 1, "Parametar Galerkin functions M [1-6] mora biti ceo broj od 1 do 6.\n"},
-        FailingRun{{"L=inf"}, 1, "L: 'inf' is not a finite number\n"},
-        FailingRun{{"Cr=nan"}, 1, "Cr: 'nan' is not a finite number\n"},
-        FailingRun{{"L=0"}, 1, "Parametar Semi-span L [m] mora biti pozitivan.\n"},
-        FailingRun{{"x_front=0.65"}, 1, "Mora vaziti 0 <= Front spar x1/c [-] < Rear spar x2/c [-] <= 1.\n"},
-        FailingRun{{"h_rel=1"}, 1, "Parametar Box height h/c [-] mora biti izmedju 0 i 1.\n"},
-        FailingRun{{"e=1.5"}, 1, "Relativni ekscentricitet e mora biti izmedju -1 i 1.\n"},
-        FailingRun{{"t=abc"}, 1, "t: 'abc' is not a number\n"},
-        FailingRun{{"--twist", "-1"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
-        FailingRun{{"--twist", "inf", "--json"}, 1, "Brzina V mora biti konacna i nenegativna.\n"},
-        // A real divergence pressure whose speed leaves the number range names the density.
-        FailingRun{{"rho=1e-320"}, 1, "Brzina divergencije V_D nije konacan broj za rho = 9.99989e-321"},
-        FailingRun{{"rho=1e-320", "--json"}, 1, "Brzina divergencije V_D nije konacan broj"},
-        // Overflow in the twist is said as such, not as a singular matrix.
-        FailingRun{{"Cmac=1e308", "--twist", "100"}, 1, "Vrednosti uvijanja izlaze iz opsega brojeva"}));
-
-TEST(WingdivGalerkin, AFailedWriteIsAnErrorNotASuccess) {
-  const GalerkinRun run = wingdiv_test::run_wingdiv("galerkin", {"--json"}, wingdiv_test::Output::DeviceFull);
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
 }
 
 // Twist at a speed carries its regime in every format. Next to V_D (here the

@@ -1,7 +1,7 @@
 // CSV and JSON of the single calculations: one header and one record with the
 // units in the header; JSON with its schema and units beside the old keys.
-// Reference speeds: the documented wing of the comparison tests (208.541745 m/s
-// for M = 4, 208.541742 m/s exact; 102.488 m/s for the torsion box).
+// Reference speeds: 208.541745 m/s for M = 4 and 208.541742 m/s exact
+// (docs/worked_examples.md, examples 2 and 3); 102.488 m/s for the torsion box (example 1).
 #include <string>
 #include <vector>
 

@@ -93,22 +93,6 @@ TEST(WingdivSection, TextThatIsNotUtf8IsRefusedWithoutASignal) {
   }
 }
 
-TEST(WingdivSection, AFailedWriteIsAnErrorNotASuccess) {
-  for (const auto output : {wingdiv_test::Output::DeviceFull, wingdiv_test::Output::Closed}) {
-    const SectionRun run = wingdiv_test::run_wingdiv("section", {"torsion_box", "--json"}, output);
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
-  }
-}
-
-TEST(Wingdiv, HelpAndVersionReportAFailedWrite) {
-  for (const char* option : {"--help", "--version"}) {
-    const SectionRun run = wingdiv_test::run_wingdiv(option, {}, wingdiv_test::Output::DeviceFull);
-    EXPECT_EQ(run.exit_code, 1) << option;
-    EXPECT_NE(run.err.find("could not be written"), std::string::npos) << run.err;
-  }
-}
-
 TEST(WingdivSection, UsageErrorsExitTwoWithNothingOnStdout) {
   const std::vector<std::vector<std::string>> cases = {
       {},

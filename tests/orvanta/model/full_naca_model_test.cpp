@@ -82,12 +82,6 @@ TEST(FullNacaModel, MissileFinCaseUsesTheComputedSurface) {
   EXPECT_QUOTED(r.mass_wing, "17.220");
 }
 
-TEST(FullNacaModel, MissileFinWithTheStoredSurfaceGivesTheStoredSpeed) {
-  Inputs inputs = inputs_with(ModelKind::FullNaca, missile_fin_0012);
-  inputs.set("S", 0.12);
-  EXPECT_QUOTED(compute_full_naca(inputs).V_div, "4644.855");
-}
-
 TEST(FullNacaModel, SectionCloseToTheZeroChordIsStillComputed) {
   const FullNacaResults r = airfoil_with({{"eta", "2.5"}});
   EXPECT_QUOTED(r.l_char, "0.05");

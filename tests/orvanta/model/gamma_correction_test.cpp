@@ -1,5 +1,6 @@
 // The class correction of the divergence speed: V / sqrt(gamma), checked on the
-// torsion-box defaults' documented speeds without and with the correction.
+// torsion-box defaults' speeds without and with the correction
+// (docs/worked_examples.md, example 1).
 #include "orvanta/model/gamma_correction.h"
 
 #include <gtest/gtest.h>

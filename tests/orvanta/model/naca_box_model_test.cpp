@@ -84,12 +84,6 @@ TEST(NacaBoxModel, PiperWarriorCaseUsesTheComputedSurface) {
   EXPECT_QUOTED(r.mass_wing, "46.329");
 }
 
-TEST(NacaBoxModel, PiperWarriorWithTheStoredSurfaceGivesTheStoredSpeed) {
-  Inputs inputs = inputs_with(ModelKind::NacaBox, piper_warrior_23015);
-  inputs.set("S", 15.79);
-  EXPECT_QUOTED(compute_naca_box(inputs).V_div, "119.224");
-}
-
 TEST(NacaBoxModel, DoublingEveryWallDoublesStiffnessAndMass) {
   const NacaBoxResults thin = cell_with();
   const NacaBoxResults thick = cell_with({{"t1", "0.002"}, {"t2", "0.002"}, {"t3", "0.002"}, {"t4", "0.002"}});

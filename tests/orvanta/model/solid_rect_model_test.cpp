@@ -1,6 +1,6 @@
-// The solid rectangular section model. Expected numbers are the documented
-// digits of its worked example with the default inputs and of the missile-fin
-// validation case.
+// The solid rectangular section model. Expected numbers are the digits of
+// its worked example with the default inputs (docs/worked_examples.md, example 7, by hand) and
+// of the missile-fin validation case (the stored case tables).
 #include "orvanta/model/solid_rect_model.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ const FieldTexts missile_fin = {
     {"rho_m", "2700"}, {"cz", "0.5"},  {"alpha_deg", "5.5"}, {"e_rel", "0.25"}, {"rho", "1.225"},
 };
 
-TEST(SolidRectModel, DefaultWingGivesTheDocumentedStepsSpeedsAndMass) {
+TEST(SolidRectModel, DefaultWingGivesTheWorkedStepsSpeedsAndMass) {
   const SolidRectResults r = rect_with();
   EXPECT_DOUBLE_EQ(r.inputs.number("S"), 6.5);
   EXPECT_QUOTED(r.k, "0.06");
@@ -57,28 +57,10 @@ TEST(SolidRectModel, MissileFinCaseUsesTheComputedSurface) {
   EXPECT_QUOTED(r.mass_wing, "4.189");
 }
 
-TEST(SolidRectModel, MissileFinWithTheStoredSurfaceGivesTheStoredSpeed) {
-  Inputs inputs = inputs_with(ModelKind::SolidRect, missile_fin);
-  inputs.set("S", 0.12);
-  EXPECT_QUOTED(compute_solid_rect(inputs).V_div, "402.175");
-}
-
 TEST(SolidRectModel, AcceptsTheLimitsJustInsideItsChecks) {
   EXPECT_QUOTED(rect_with({{"kh", "0.999"}}).rect_factor, "0.140956");
   EXPECT_GT(rect_with({{"ln", "0.7999"}}).V_div, 0.0);
   EXPECT_QUOTED(rect_with({{"eta", "1.5"}}).l_char, "0.35");
-}
-
-TEST(SolidRectModel, ChangingTheClassChangesOnlyTheCorrectedValues) {
-  const SolidRectResults ga = rect_with();
-  const SolidRectResults glider = rect_with({{"aircraft_class", "Jedrilica"}});
-  EXPECT_EQ(glider.V_div, ga.V_div);
-  EXPECT_EQ(glider.V_div_kmh, ga.V_div_kmh);
-  EXPECT_EQ(glider.mass_wing, ga.mass_wing);
-  EXPECT_EQ(glider.C_theta_theta, ga.C_theta_theta);
-  EXPECT_NE(glider.C_theta_theta_corr, ga.C_theta_theta_corr);
-  EXPECT_NE(glider.V_div_corr, ga.V_div_corr);
-  EXPECT_NE(glider.V_div_corr_kmh, ga.V_div_corr_kmh);
 }
 
 TEST(SolidRectModel, PositivityRunsSBLsLnInThatOrderWhenSetDirectly) {

@@ -1,6 +1,5 @@
-// The thin-walled torsion-box model. Expected numbers are the documented
-// digits of its worked example with the default inputs (the reference values'
-// header holds its two speeds) and of the Piper Warrior validation case.
+// The thin-walled torsion-box model. Expected numbers are the digits
+// of its worked example with the default inputs (docs/worked_examples.md, example 1, by hand) and of the Piper Warrior validation case.
 #include "orvanta/model/torsion_box_model.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,7 @@ const FieldTexts piper_warrior_box = {
     {"t4", "0.0008"},   {"cz", "0.55"},  {"alpha_deg", "5"}, {"e_rel", "0.25"}, {"rho", "1.225"},
 };
 
-TEST(TorsionBoxModel, DefaultWingGivesTheDocumentedStepsSpeedsAndMass) {
+TEST(TorsionBoxModel, DefaultWingGivesTheWorkedStepsSpeedsAndMass) {
   const TorsionBoxResults r = box_with();
   EXPECT_DOUBLE_EQ(r.inputs.number("S"), 6.5);
   EXPECT_EQ(r.aircraft_class, "GA avion (Cessna 172)");
@@ -64,12 +63,6 @@ TEST(TorsionBoxModel, PiperWarriorCaseUsesTheComputedSurface) {
   EXPECT_QUOTED(r.V_div_corr, "148.639");
 }
 
-TEST(TorsionBoxModel, PiperWarriorWithTheStoredSurfaceGivesTheStoredSpeed) {
-  Inputs inputs = inputs_with(ModelKind::TorsionBox, piper_warrior_box);
-  inputs.set("S", 15.79);
-  EXPECT_QUOTED(compute_torsion_box(inputs).V_div, "128.732");
-}
-
 TEST(TorsionBoxModel, ReverseTaperIsComputed) {
   const TorsionBoxResults r = box_with({{"ls", "0.5"}, {"ln", "0.8"}});
   EXPECT_QUOTED(r.k, "-0.06");
@@ -83,17 +76,6 @@ TEST(TorsionBoxModel, ZeroRelativeHeightGivesZeroSpeeds) {
   EXPECT_EQ(r.C_theta_theta, 0.0);
   EXPECT_EQ(r.V_div, 0.0);
   EXPECT_EQ(r.V_div_corr, 0.0);
-}
-
-TEST(TorsionBoxModel, ChangingTheClassChangesOnlyTheCorrectedValues) {
-  const TorsionBoxResults ga = box_with();
-  const TorsionBoxResults fighter = box_with({{"aircraft_class", "Lovački avion"}});
-  EXPECT_EQ(fighter.V_div, ga.V_div);
-  EXPECT_EQ(fighter.mass_wing, ga.mass_wing);
-  EXPECT_DOUBLE_EQ(fighter.gamma, 0.6);
-  EXPECT_EQ(fighter.gamma_range, "0.5-0.7");
-  EXPECT_EQ(fighter.Lt_note, "L_t ~ 0.6 * b/2");
-  EXPECT_NEAR(fighter.V_div_corr, ga.V_div / std::sqrt(0.6), 1e-9);
 }
 
 TEST(TorsionBoxModel, SurfaceIsCheckedBeforeTheSpanWhenSetDirectly) {

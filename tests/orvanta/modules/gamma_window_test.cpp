@@ -1,6 +1,6 @@
 // The gamma analysis window of the torsion box: its curve, markers,
-// annotations, bands and plot, and the legend kept off the data. Texts and
-// numbers are the documented window for the default inputs.
+// annotations, bands and plot, and the legend kept off the data. Numbers are
+// the torsion-box defaults' (docs/worked_examples.md, example 1).
 #include "orvanta/modules/gamma_window.h"
 
 #include <cmath>

@@ -288,7 +288,8 @@ TEST_F(CurrentReport, EveryLineOfTheReportTextIsInThePdfInOrder) {
 }
 
 // Ā is the precomposed letter, whole in every font; a combining macron after
-// A stands apart from it in the PDF. Areas at unit chord as documented for 2412.
+// A stands apart from it in the PDF. Areas at unit chord of 2412 (docs/validation.md,
+// section (d), gives 0.082277 for the contour).
 TEST_F(CurrentReport, TheBarredAIsOneLetterInTheNacaTxtAndPdf) {
   struct Case {
     ModelKind kind;

@@ -1,5 +1,5 @@
 // "📄 Izveštaj" of the torsion-box window: the detailed PDF report. Expected
-// values are the documented results of the module's defaults.
+// values are the results of the module's defaults (docs/worked_examples.md, example 1).
 #include "orvanta/reports/detailed_report_export.h"
 
 #include <algorithm>

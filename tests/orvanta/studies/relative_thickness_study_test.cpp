@@ -1,5 +1,5 @@
-// Reference values: the documented solid-section defaults (hbar 0.12, class
-// "GA avion (Cessna 172)") of the relative-thickness study.
+// Reference values: the solid-section defaults (docs/worked_examples.md, example 7; hbar
+// 0.12, class "GA avion (Cessna 172)") of the relative-thickness study.
 #include "orvanta/studies/content/relative_thickness_study.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ HbarPointFunction solid_points(const FieldTexts& typed = {}) {
 
 using test_support::value_of;
 
-TEST(RelativeThicknessStudy, SolidDefaultsGiveTheDocumentedLiveValues) {
+TEST(RelativeThicknessStudy, SolidDefaultsGiveTheWorkedLiveValues) {
   const StudyView view = relative_study_view(run_relative_study(solid_points(), 0.12));
   const std::pair<const char*, const char*> expected[] = {
       {"Relativna debljina hbar", "0.120"},   {"h_char", "0.0708 m"},

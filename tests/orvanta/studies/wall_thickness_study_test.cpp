@@ -1,5 +1,5 @@
-// Reference values: the documented torsion-box defaults (all walls 1 mm, class
-// "GA avion (Cessna 172)") of the wall-thickness study.
+// Reference values: the torsion-box defaults (docs/worked_examples.md, example 1; all walls 1 mm,
+// class "GA avion (Cessna 172)") of the wall-thickness study.
 #include "orvanta/studies/content/wall_thickness_study.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ constexpr WallThicknesses one_millimetre = {0.001, 0.001, 0.001, 0.001};
 
 using test_support::value_of;
 
-TEST(WallThicknessStudy, TorsionBoxDefaultsGiveTheDocumentedLiveValues) {
+TEST(WallThicknessStudy, TorsionBoxDefaultsGiveTheWorkedLiveValues) {
   const StudyView view = wall_study_view(run_wall_study(torsion_box_wall_points(torsion_box_inputs()), one_millimetre));
   const std::pair<const char*, const char*> expected[] = {
       {"Prosečna debljina", "1.000 mm"},      {"J_char", "2.3850e-06 m^4"},

@@ -1,5 +1,5 @@
 // The divergence window of Quellis: the report and its four plots. Speeds are
-// the documented reference wing's (the reference values' header).
+// the reference wing's (docs/worked_examples.md, examples 2 and 3).
 #include "quellis/gui/divergence_window.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Quellis' main window: its defaults, the grid of twist plots, the colours,
-// input errors and the keyboard and wheel. Numbers are the documented
-// reference wing's.
+// input errors and the keyboard and wheel. Numbers are the
+// reference wing's (docs/worked_examples.md, examples 2 and 3).
 #include "quellis/gui/galerkin_app.h"
 
 #include <algorithm>

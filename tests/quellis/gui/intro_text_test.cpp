@@ -1,5 +1,5 @@
 // The introduction text of Quellis, built in or read from its file. The text
-// quotes the documented reference speeds.
+// quotes the reference speeds (docs/worked_examples.md, example 2).
 #include "quellis/gui/intro_text.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The convergence study over one to six Galerkin functions. The speeds are the
-// documented table of the reference wing (the reference values' header) and
+// table of the reference wing (docs/worked_examples.md, example 2) and
 // the separate solves of each number of functions.
 #include <cmath>
 #include <string>

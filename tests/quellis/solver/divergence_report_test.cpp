@@ -1,6 +1,6 @@
 // The direct eigenvalue report of Quellis. The reference wing's lines and its
 // convergence table (218.825964 m/s for M = 1 down to 208.541742 m/s) are the
-// documented report of the reference inputs.
+// report of the reference inputs (docs/worked_examples.md, examples 2 and 3).
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +18,7 @@ using testing::Not;
 using testing::StartsWith;
 
 // A report line: its exact text, or a pattern where the digits run beyond the
-// documented ones.
+// worked ones.
 struct ReportLine {
   std::string text;
   bool pattern = false;

@@ -1,4 +1,5 @@
-// The Galerkin divergence speed: the documented reference table, the
+// The Galerkin divergence speed: the reference table (docs/worked_examples.md,
+// example 2), the
 // matrices against hand integration, the prismatic wing against its closed
 // form, and no divergence without a positive eccentricity.
 #include <cmath>

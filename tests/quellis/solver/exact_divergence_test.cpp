@@ -1,7 +1,7 @@
 // The exact divergence of the continuous model, checked against the closed form
 // of the untapered wing, a first-order taper expansion, refined finite
-// differences and the Galerkin values of the reference wing (speeds from the
-// documented reference table).
+// differences and the Galerkin values of the reference wing (speeds from
+// docs/worked_examples.md, examples 2 and 3).
 
 #include "quellis/solver/exact_divergence.h"
 
@@ -88,7 +88,7 @@ TEST(ExactDivergence, GalerkinSpeedsApproachItFromAboveMonotonically) {
   ASSERT_EQ(rows.size(), 6u);
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_GT(rows[i].V_D, rows[i + 1].V_D) << "M = " << rows[i].M;
   EXPECT_GT(rows.back().V_D, exact);
-  EXPECT_NEAR(exact, test_support::galerkin_V_D_converged, test_support::galerkin_V_D_tolerance);
+  EXPECT_NEAR(exact, test_support::exact_V_D, test_support::galerkin_V_D_tolerance);
 }
 
 // Span, chord size and the section and material constants only scale the

@@ -1,5 +1,5 @@
-// The self-check printed by "quellis --self-test": eight lines, the documented
-// reference speeds for M = 1 to 6, the prismatic wing and success.
+// The self-check printed by "quellis --self-test": eight lines, the reference
+// speeds for M = 1 to 6 (docs/worked_examples.md, example 2), the prismatic wing and success.
 #include <sstream>
 
 #include <gmock/gmock.h>

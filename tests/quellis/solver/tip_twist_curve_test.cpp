@@ -1,5 +1,6 @@
 // The tip-twist curve over speed: poles at the divergence speeds and the
-// breaks next to them. Speeds are the documented reference wing's.
+// breaks next to them. Speeds are the reference wing's
+// (docs/worked_examples.md, examples 2 and 3).
 #include "quellis/solver/tip_twist_curve.h"
 
 #include <algorithm>

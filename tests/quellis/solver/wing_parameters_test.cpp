@@ -1,6 +1,6 @@
 // The reference wing and its geometry: derived values, chord, torsion constant,
-// stations and the Galerkin basis. Numbers follow from the documented
-// reference inputs (L 5 m, Cr 0.8 m, Ct 0.5 m, t 1 mm, G 27.69 GPa) by the
+// stations and the Galerkin basis. Numbers follow from the reference
+// inputs of docs/worked_examples.md, example 2 (L 5 m, Cr 0.8 m, Ct 0.5 m, t 1 mm, G 27.69 GPa) by the
 // closed forms written beside them.
 #include <cmath>
 #include <numbers>

@@ -1,14 +1,15 @@
-// Numbers and Markdown of docs/validation.md. Reference numbers: the documented
-// Galerkin speeds of the reference wing and the torsion-box defaults
+// Numbers and Markdown of docs/validation.md. Reference numbers (docs/worked_examples.md,
+// examples 1 to 3): the Galerkin speeds of the reference wing and the torsion-box defaults
 // (V_div 102.488 m/s, V_div_corr 118.342 m/s at eta = 0.7), and its exact
 // speed 208.541742 m/s at rho = 1.225 kg/m³.
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/reference_values.h"
+#include "tests/text_search.h"
 #include "tools/validation_report/validation_data.h"
 #include "tools/validation_report/validation_markdown.h"
 
@@ -22,22 +23,18 @@ const ValidationData& data() {
 
 const PlotFiles plots{"error.png", "sweep.png", "population.png", "envelope.png"};
 
-std::string line_starting(const std::string& text, const std::string& start) {
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(start, 0) == 0) return line;
-  }
-  return "";
-}
+using test_support::line_starting;
 
-TEST(ValidationData, ReferenceWingCarriesTheDocumentedGalerkinSpeeds) {
+TEST(ValidationData, ReferenceWingCarriesTheWorkedGalerkinSpeeds) {
   const auto reference = std::find_if(data().wings.begin(), data().wings.end(),
                                       [](const WingErrors& w) { return w.wing.name == "Reference"; });
   ASSERT_NE(reference, data().wings.end());
-  const double documented[] = {218.825964, 208.705951, 208.542045, 208.541745, 208.541742, 208.541742};
-  ASSERT_EQ(reference->errors.size(), 6u);
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(reference->errors[i].V_D, documented[i], 1e-5);
-  EXPECT_NEAR(reference->exact.V_D, 208.541742, 1e-5);
+  const auto& galerkin = test_support::galerkin_V_D;
+  ASSERT_EQ(reference->errors.size(), galerkin.size());
+  for (std::size_t i = 0; i < galerkin.size(); ++i) {
+    EXPECT_NEAR(reference->errors[i].V_D, galerkin[i], test_support::galerkin_V_D_tolerance) << "M = " << i + 1;
+  }
+  EXPECT_NEAR(reference->exact.V_D, test_support::exact_V_D, test_support::galerkin_V_D_tolerance);
 }
 
 TEST(ValidationData, EtaRunsFromPointThreeToPointNineOverTheTorsionBoxDefaults) {

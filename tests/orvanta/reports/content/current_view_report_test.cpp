@@ -1,5 +1,6 @@
 // The current-view PDF as a document: its blocks, line styles and the module
-// drawing. Reference values: the documented defaults of the torsion box.
+// drawing. Reference values: the torsion-box defaults
+// (docs/worked_examples.md, example 1).
 #include "orvanta/reports/content/current_view_report.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST(CurrentViewReport, AFailedCalculationSaysWhyInPlaceOfTableAndDrawing) {
   EXPECT_TRUE(blocks_of<ReportImage>(doc).empty());
 }
 
-TEST(CurrentViewSketch, TorsionBoxDrawingShowsTheDocumentedResults) {
+TEST(CurrentViewSketch, TorsionBoxDrawingShowsTheWorkedResults) {
   const drawing::Sketch sketch = current_view_sketch(defaults_of(ModelKind::TorsionBox), "DejaVu Sans");
   EXPECT_EQ(sketch.background, "#0b1220");
   ASSERT_NE(text_shape(sketch, "Tankozidna torziona kutija"), nullptr);

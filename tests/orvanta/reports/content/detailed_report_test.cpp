@@ -1,5 +1,5 @@
 // The torsion-box detailed report: tables, steps and the planform drawing.
-// Reference values: the documented defaults of the torsion box (b = 10 m,
+// Reference values: the torsion-box defaults (docs/worked_examples.md, example 1: b = 10 m,
 // l_s = 0.8 m, l_n = 0.5 m, hbar = 0.12, spars at 0.15 and 0.65, walls 1 mm).
 #include "orvanta/reports/content/detailed_report.h"
 
