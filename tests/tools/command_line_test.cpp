@@ -104,7 +104,9 @@ TEST_P(WingdivRefuses, WithItsExitCodeItsReasonAndNothingOnStandardOutput) {
   EXPECT_EQ(run.exit_code, refusal.exit_code);
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(starts_with(run.err, refusal.err_start)) << run.err;
-  if (refusal.exit_code == 2) EXPECT_TRUE(contains(run.err, "usage: wingdiv")) << run.err;
+  if (refusal.exit_code == 2) {
+    EXPECT_TRUE(contains(run.err, "usage: wingdiv")) << run.err;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
