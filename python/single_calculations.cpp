@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <pybind11/numpy.h>
+#include <pybind11/stl.h>
 
 #include "orvanta/model/model_kind.h"
 #include "python/result_mapping.h"
