@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build lld
   qt6-base-dev libgl-dev libqt6svg6
   libqcustomplot-dev
   libeigen3-dev
