@@ -5,6 +5,7 @@
 // and what follows from them: J_char, C_theta_theta, the volume, and
 // V_D,korr / mass (118.342 / 21.762 = 5.4380; 657.876 / 1393.200 = 0.4722).
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,8 @@ const ThicknessStudy studies[] = {
      },
      "S_hbar = +1.459; promena od +0.01 u hbar daje približno +12.16% promene V_D,korr"},
 };
+
+void PrintTo(const ThicknessStudy& study, std::ostream* os) { *os << study.name; }
 
 class ThicknessStudies : public ::testing::TestWithParam<ThicknessStudy> {};
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ const InfoPage info_pages[] = {
      {"NACA 4", "NACA 5", "x1/c", "x2/c", "\u0100_cell", "A_cell(y)", "delta(y)", "t1", "t2", "t3", "t4", "J(y)",
       "l(y)^3"}},
 };
+
+void PrintTo(const InfoPage& info, std::ostream* os) { *os << info.module; }
 
 struct LineStyle {
   bool bold;
