@@ -1,7 +1,8 @@
 // Number texts of both programs: the plain text is the shortest text that
 // reads back as the same double, written the way Python's repr writes it
 // (whole values with ".0", exponents with a sign and two digits); the formatted
-// texts follow the {fmt} notations. The cases are the documented examples.
+// texts follow the {fmt} notations. Each case is the text Python's repr or {fmt}
+// gives for the number.
 #include "common/numtext/numtext.h"
 
 #include <clocale>

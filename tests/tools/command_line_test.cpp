@@ -82,8 +82,8 @@ TEST(WingdivCommandLine, AValueWithAUnitGivesExactlyTheResultOfItsNumberInTheFie
 }
 
 // A command line the calculator refuses: exit 1 for a value or an input it
-// cannot take, exit 2 with the usage for a line it cannot read; nothing on
-// standard output, and standard error starts with the reason.
+// cannot take, exit 2 with the usage for a line it cannot read; never
+// a signal, nothing on standard output, and standard error starts with the reason.
 struct Refusal {
   std::string command;
   std::vector<std::string> args;
@@ -101,6 +101,7 @@ class WingdivRefuses : public testing::TestWithParam<Refusal> {};
 TEST_P(WingdivRefuses, WithItsExitCodeItsReasonAndNothingOnStandardOutput) {
   const Refusal& refusal = GetParam();
   const WingdivRun run = run_wingdiv(refusal.command, refusal.args);
+  EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exit_code, refusal.exit_code);
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(starts_with(run.err, refusal.err_start)) << run.err;
@@ -140,6 +141,53 @@ INSTANTIATE_TEST_SUITE_P(
                 {"galerkin", "L=1e308:-1e308:1"},
                 1,
                 "L: range '1e308:-1e308:1' has a STEP that leads away from TO"}));
+
+// The section command: the models' messages in Serbian, a text the reader
+// cannot take, text that is not UTF-8 (refused, not decoded past its end), and
+// the lines it cannot read.
+INSTANTIATE_TEST_SUITE_P(
+    TheSectionCommandRefuses, WingdivRefuses,
+    testing::Values(
+        Refusal{"section",
+                {"solid_rect", "ln=0.9"},
+                1,
+                "Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s.\n"},
+        Refusal{"section", {"torsion_box", "--json", "ls=0,8"}, 1, "ls: '0,8' is not a number\n"},
+        Refusal{"section",
+                {"full_naca", "--class", "Balon"},
+                1,
+                "aircraft_class: unknown class 'Balon'; the classes are \"UAV (mali/srednji)\", \"Jedrilica\", "
+                "\"STOL / visokokrilni avion\", \"GA avion (Cessna 172)\", \"Regionalni turboprop\", "
+                "\"Transportni avion\", \"Poslovni mlaznjak\", \"Lovački avion\"\n"},
+        Refusal{"section",
+                {"naca_box", "cz=0"},
+                1,
+                "Deljenje nulom u relaciji divergencije: imenilac rho * dC_z/dalpha * S * e * l jednak je nuli "
+                "(proveri C_z).\n"},
+        // Only the offered families; a family typed otherwise is not silently taken as "NACA 5".
+        Refusal{"section",
+                {"full_naca", "naca_family=NACA4"},
+                1,
+                "Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\".\n"},
+        Refusal{"section",
+                {"naca_box", "--json", "naca_family=NACA 4\nV_div = 1.0"},
+                1,
+                "Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\".\n"},
+        Refusal{"section",
+                {"full_naca", "naca_family=\xff", "--json"},
+                1,
+                "wingdiv: argument 3 is not valid UTF-8 text.\n"},
+        Refusal{
+            "section", {"torsion_box", "--class", "GA \xc3\x28"}, 1, "wingdiv: argument 4 is not valid UTF-8 text.\n"},
+        Refusal{"section", {"\xed\xa0\x80"}, 1, "wingdiv: argument 2 is not valid UTF-8 text.\n"},
+        Refusal{"section", {}, 2, "wingdiv section: MODEL is required\n"},
+        Refusal{"section", {"wing_box"}, 2, "wingdiv section: unknown model 'wing_box'"},
+        Refusal{"section", {"torsion_box", "b"}, 2, "wingdiv section: malformed argument 'b'\n"},
+        Refusal{"section", {"torsion_box", "=10"}, 2, "wingdiv section: malformed argument '=10'\n"},
+        Refusal{"section", {"solid_rect", "S=12"}, 2, "wingdiv section: unknown key 'S'\n"},
+        Refusal{"section", {"solid_rect", "t1=0.001"}, 2, "wingdiv section: unknown key 't1'\n"},
+        Refusal{"section", {"full_naca", "--class"}, 2, "wingdiv section: --class needs a class name\n"},
+        Refusal{"section", {"naca_box", "--verbose"}, 2, "wingdiv section: unknown option '--verbose'\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
     InputsTheModelsRefuse, WingdivRefuses,

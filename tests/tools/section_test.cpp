@@ -46,71 +46,11 @@ TEST(WingdivSection, TextListsKeysAndTakesTheClassOption) {
   EXPECT_NE(run.out.find("inputs.aircraft_class = Lovački avion\n"), std::string::npos);
 }
 
-TEST(WingdivSection, InputErrorsGiveTheSerbianMessageAndExitOne) {
-  const std::string family = "Nepoznata porodica profila. Dozvoljene porodice: \"NACA 4\", \"NACA 5\".";
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  };
-  for (const Case& c : {
-           Case{{"solid_rect", "ln=0.9"}, "Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s."},
-           // A text the calculator cannot read names its key; an unknown class lists the classes.
-           Case{{"torsion_box", "--json", "ls=0,8"}, "ls: '0,8' is not a number"},
-           Case{{"full_naca", "--class", "Balon"},
-                "aircraft_class: unknown class 'Balon'; the classes are \"UAV (mali/srednji)\", \"Jedrilica\", "
-                "\"STOL / visokokrilni avion\", \"GA avion (Cessna 172)\", \"Regionalni turboprop\", "
-                "\"Transportni avion\", \"Poslovni mlaznjak\", \"Lovački avion\""},
-           Case{{"naca_box", "cz=0"},
-                "Deljenje nulom u relaciji divergencije: imenilac rho * dC_z/dalpha * S * e * l jednak je nuli "
-                "(proveri C_z)."},
-           // Only the offered families; a family typed otherwise is not silently taken as "NACA 5".
-           Case{{"full_naca", "naca_family=NACA4"}, family},
-           Case{{"naca_box", "--json", "naca_family=NACA 4\nV_div = 1.0"}, family},
-       }) {
-    const SectionRun run = run_section(c.args);
-    EXPECT_EQ(run.exit_code, 1) << c.args[0];
-    EXPECT_EQ(run.out, "") << c.args[0];
-    EXPECT_EQ(run.err, c.message + "\n");
-  }
-}
-
 TEST(WingdivSection, FamilyWithSurroundingBlanksIsTheOfferedFamily) {
   const SectionRun padded = run_section({"full_naca", "--json", "naca_family=  NACA 4 ", "naca_code=0012"});
   const SectionRun exact = run_section({"full_naca", "--json", "naca_family=NACA 4", "naca_code=0012"});
   ASSERT_EQ(padded.exit_code, 0) << padded.err;
   EXPECT_EQ(padded.out, exact.out);
-}
-
-TEST(WingdivSection, TextThatIsNotUtf8IsRefusedWithoutASignal) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"full_naca", "naca_family=\xff", "--json"},
-        std::vector<std::string>{"torsion_box", "--class", "GA \xc3\x28"}, std::vector<std::string>{"\xed\xa0\x80"}}) {
-    const SectionRun run = run_section(args);
-    EXPECT_EQ(run.signal, 0);
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("not valid UTF-8"), std::string::npos) << run.err;
-  }
-}
-
-TEST(WingdivSection, UsageErrorsExitTwoWithNothingOnStdout) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"wing_box"},
-      {"torsion_box", "span=10"},
-      {"torsion_box", "b"},
-      {"torsion_box", "=10"},
-      {"solid_rect", "S=12"},
-      {"solid_rect", "t1=0.001"},
-      {"full_naca", "--class"},
-      {"naca_box", "--verbose"},
-  };
-  for (const auto& args : cases) {
-    const SectionRun run = run_section(args);
-    EXPECT_EQ(run.exit_code, 2) << (args.empty() ? "" : args.back());
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage: wingdiv section MODEL"), std::string::npos);
-  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Plot styling: lines that break at NaN, autoscale margins, twin axes, titles,
 // subplot grids and PNG export. The 5 % autoscale margin and the export
-// resolution are the plot helpers' documented defaults.
+// resolution are the plot helpers' defaults (common/plot/plot_style.h).
 #include <cmath>
 
 #include <gtest/gtest.h>

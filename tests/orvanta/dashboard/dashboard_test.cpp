@@ -1,5 +1,5 @@
 // The dashboard: its title, texts, card drawings and buttons, and the windows
-// it opens. Texts and sizes are the documented dashboard's.
+// it opens. Texts and sizes are the dashboard's own.
 #include "orvanta/dashboard/dashboard_gui.h"
 
 #include <gtest/gtest.h>

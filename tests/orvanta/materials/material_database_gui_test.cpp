@@ -1,6 +1,6 @@
 // The material database window: its first material, the category lists and
 // the stress-strain diagram's width. Names and values are the database's own
-// documented entries.
+// entries.
 #include "orvanta/materials/material_database_gui.h"
 
 #include <gtest/gtest.h>

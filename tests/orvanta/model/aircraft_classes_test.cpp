@@ -1,5 +1,6 @@
 // The aircraft-class correction table and the command-line names of the
-// models. The classes, their gamma factors and ranges are the documented table.
+// models. The classes, their gamma factors and ranges are the table of
+// docs/guide.md, "The characteristic section, eta and the aircraft classes".
 #include "orvanta/model/aircraft_classes.h"
 
 #include <set>
@@ -37,7 +38,7 @@ TEST(AircraftClasses, EveryGammaLiesInItsStatedRangeAndItsNoteNamesIt) {
   EXPECT_EQ(names.size(), table.size());
 }
 
-TEST(AircraftClasses, DocumentedDefaultsHold) {
+TEST(AircraftClasses, DefaultAndFighterClassesHoldTheirGamma) {
   // The module default class and the fighter used by the examples.
   const auto ga = find_class_correction("GA avion (Cessna 172)");
   ASSERT_TRUE(ga);

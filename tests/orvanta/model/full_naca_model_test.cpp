@@ -1,6 +1,9 @@
-// The solid NACA airfoil model. Expected numbers are the documented digits of
-// its worked example with the default inputs, of the 23015 profile and of the
-// missile-fin validation case.
+// The solid NACA airfoil model with the default inputs, the 23015 profile and
+// the missile-fin validation case. The steps follow from the profile's Abar and
+// h/c (tests/orvanta/model/naca_geometry_test.cpp) by the relations of the
+// module's INFO page: b_eff/c = Abar/(h/c), the Saint-Venant factor of the
+// equivalent rectangle, I = (1/l_char^3 - 1/l_s^3) / (3 k J_coeff); by hand
+// from the rounded Abar and h/c they agree to five digits.
 #include "orvanta/model/full_naca_model.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +36,7 @@ const FieldTexts missile_fin_0012 = {
     {"naca_code", "0012"},
 };
 
-TEST(FullNacaModel, DefaultWingGivesTheDocumentedStepsSpeedsAndMass) {
+TEST(FullNacaModel, DefaultWingGivesItsStepsSpeedsAndMass) {
   const FullNacaResults r = airfoil_with();
   EXPECT_DOUBLE_EQ(r.inputs.number("S"), 6.5);
   EXPECT_EQ(r.inputs.text("naca_family"), "NACA 4");

@@ -1,6 +1,10 @@
-// The torsion box inside a NACA airfoil. Expected numbers are the documented
-// digits of its worked example with the default inputs and of the Piper Warrior
-// validation case.
+// The torsion box inside a NACA airfoil, with the default inputs and the Piper
+// Warrior validation case. The cell's scalars come from the profile geometry
+// (tests/orvanta/model/naca_geometry_test.cpp); from J_coeff on, the steps are
+// those of the torsion box (docs/worked_examples.md, example 1: I = (1/l_char^2
+// - 1/l_s^2) / (2k), C = G J_coeff / I, V_D = sqrt(2 C / (rho dC_z/dalpha S e l))),
+// which give the Piper Warrior's 119.218 m/s by hand (and C to the six digits
+// J_coeff is quoted with).
 #include "orvanta/model/naca_box_model.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +45,7 @@ const FieldTexts piper_warrior_23015 = {
     {"naca_code", "23015"},
 };
 
-TEST(NacaBoxModel, DefaultWingGivesTheDocumentedStepsSpeedsAndWallMass) {
+TEST(NacaBoxModel, DefaultWingGivesItsStepsSpeedsAndWallMass) {
   const NacaBoxResults r = cell_with();
   EXPECT_DOUBLE_EQ(r.inputs.number("S"), 6.5);
   EXPECT_QUOTED(r.geom.Abar, "0.05466026");

@@ -1,4 +1,5 @@
-// The NACA designations the drop-downs offer per family, as documented, and
+// The NACA designations the drop-downs offer per family (docs/guide.md,
+// "Orvanta's inputs"), and
 // that every one of them passes its family's check.
 #include "orvanta/model/naca_code_map.h"
 

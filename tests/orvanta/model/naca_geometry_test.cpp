@@ -1,6 +1,8 @@
 // NACA 4- and 5-digit geometry: the cosine spacing, the thickness law with its
-// open trailing edge, areas, heights and the cell between the spars. Expected
-// numbers are the documented digits of the profiles listed below.
+// open trailing edge, areas, heights and the cell between the spars. The
+// areas are those of the 161-point contour; docs/validation.md, section (d),
+// sets them against the closed form 0.685·t·c² (0012: 0.082205, 2412: 0.082277),
+// and each overall height lies near the thickness its designation names.
 #include "orvanta/model/naca_geometry.h"
 
 #include <gtest/gtest.h>

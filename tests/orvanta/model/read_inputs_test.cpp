@@ -1,7 +1,7 @@
 // The inputs record and how the entry texts are read: keys in field order, the
 // surface from span and chords, the accepted number texts and the one message
-// for every other text. The texts are the documented default fields and the
-// edge cases of reading.
+// for every other text. The texts are the default fields (docs/guide.md,
+// "Orvanta's inputs") and the edge cases of reading.
 #include "orvanta/model/read_inputs.h"
 
 #include <gtest/gtest.h>

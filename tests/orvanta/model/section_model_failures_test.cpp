@@ -1,6 +1,6 @@
 // Every section model refuses bad inputs with a complete message, and when
 // several inputs are wrong it names the one its checks reach first. The
-// messages are the models' documented texts; each case makes the named fault
+// messages are the models' own texts (orvanta/model); each case makes the named fault
 // and a later one, so a check run out of order names the wrong field.
 #include <ostream>
 #include <string>

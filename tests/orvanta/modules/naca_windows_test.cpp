@@ -1,5 +1,5 @@
 // The solid and NACA module windows: opening on INFO with the defaults, the
-// profile selection, calculate, graphics and gamma. Texts are the documented
+// profile selection, calculate, graphics and gamma. Texts are the modules' own
 // pages for the default inputs.
 #include "orvanta/modules/full_naca_window.h"
 

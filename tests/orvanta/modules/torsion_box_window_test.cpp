@@ -1,6 +1,6 @@
 // The torsion-box module window: its defaults, the surface field, calculate,
 // INFO, graphics and gamma, and one error box per failure. Texts are the
-// documented pages for the default inputs.
+// module's own pages for the default inputs (docs/worked_examples.md, example 1).
 #include "orvanta/modules/torsion_box_window.h"
 
 #include <gtest/gtest.h>

@@ -39,7 +39,7 @@ struct ExpectedLine {
   std::string colour = "black";
   int pady = 2;
   int size = 10;
-  bool prefix_only = false;  // the documented value has fewer digits than the page prints
+  bool prefix_only = false;  // the expected value has fewer digits than the page prints
 };
 
 inline ExpectedLine title(std::string text, int pady) { return {std::move(text), true, "navy", pady, 12}; }

@@ -1,6 +1,7 @@
 // The current-view report from the real module windows: the dialog, the TXT
 // and PDF files and every box on the way. Expected numbers are the modules'
-// documented default results.
+// default results (docs/worked_examples.md, examples 1 and 7, and the solid
+// NACA module's defaults).
 #include "orvanta/reports/current_report_export.h"
 
 #include <regex>

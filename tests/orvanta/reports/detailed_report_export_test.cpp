@@ -55,7 +55,7 @@ class DetailedReport : public ::testing::Test {
                                         current_view_font_lookup(), detailed_report_font_lookup()}};
 };
 
-TEST_F(DetailedReport, DefaultsGiveTheDocumentedTablesAndStepsWithoutACalculationShown) {
+TEST_F(DetailedReport, DefaultsGiveTheirTablesAndStepsWithoutACalculationShown) {
   window_->command_button("🧹 Obriši")->click();
   QTemporaryDir temp_folder;
   const QByteArray old_tmpdir = qgetenv("TMPDIR");

@@ -1,5 +1,6 @@
 // The study windows driven offscreen from real module windows, with the dialog
-// seam's recorder. Expected texts are the documented module defaults.
+// seam's recorder. Expected texts are those of the module defaults
+// (docs/worked_examples.md, examples 1 and 7).
 #include <functional>
 #include <memory>
 

@@ -1,6 +1,6 @@
 // The test engine opened from each module window: the listed cases, the shown
 // values, the transfer into the module, and the refusals. Expected texts are
-// typed from the stored case tables and the documented module pages.
+// typed from the stored case tables and the module pages.
 #include "orvanta/test_engine/case_engine_window.h"
 
 #include <functional>
@@ -317,8 +317,9 @@ TEST_P(CaseEngineWindow, TransferWithoutASelectionWarnsAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(EveryModule, CaseEngineWindow, ::testing::ValuesIn(module_rows),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// The NACA box validation case reproduces the module page of its documented example.
-TEST(CaseTransfer, PiperWarriorNacaBoxCaseGivesTheDocumentedModuleSpeed) {
+// The NACA box validation case, transferred, gives the module's speed for
+// those inputs (the Piper Warrior case of tests/orvanta/model/naca_box_model_test.cpp).
+TEST(CaseTransfer, PiperWarriorNacaBoxCaseGivesTheModulesSpeed) {
   ui::ScopedDialogRecorder dialogs;
   register_case_engine_commands();
   VDivAirfoilBoxGUI module;

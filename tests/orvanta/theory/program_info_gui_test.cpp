@@ -1,5 +1,5 @@
 // The theory (INFO) window: its contents, scrolling, equations and every text
-// whole at every size. Texts and colours are the documented window's.
+// whole at every size. Texts and colours are the window's own.
 #include "orvanta/theory/program_info_gui.h"
 
 #include <string>

@@ -1,6 +1,7 @@
-// The auxiliary windows' owner, palette, placement and geometry. The palette's
-// twelve colours and the window sizes are the documented dark palette and
-// window table.
+// The auxiliary windows' owner, palette, placement and geometry. The palette
+// is tested by what it is for: every text and scroll-bar colour stands out from
+// the background it is drawn on, by the contrast ratio of the Web Content
+// Accessibility Guidelines 2 (4.5:1 for text, 3:1 for graphics).
 #include "orvanta/window_kit/managed_toplevel.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "common/plot/colour_contrast.h"
 #include "orvanta/window_kit/window_placement.h"
 
 namespace orvanta {
@@ -43,16 +45,45 @@ QPoint centred_at(QSize size) {
   return available.topLeft() + centered_origin(available.size(), size + (available.size() - screen_size()));
 }
 
-TEST(WmColors, WithoutOwnerOrOwnPaletteTheTwelveDefaultsHold) {
+TEST(WmColors, WithoutOwnerOrOwnPaletteTheDarkPaletteHolds) {
   const Palette defaults = _wm_colors();
-  EXPECT_EQ(defaults.size(), 12u);
-  EXPECT_EQ(defaults.at("bg"), "#0f172a");
-  EXPECT_EQ(defaults.at("entry_bg"), "#f8fafc");
-  EXPECT_EQ(defaults.at("output"), "#0b1220");
+  EXPECT_EQ(defaults, dark_palette());
   QWidget bare;
   EXPECT_EQ(_wm_colors(Owner(&bare)), defaults);
   TestOwner without_palette;
   EXPECT_EQ(_wm_colors(Owner(without_palette)), defaults);
+}
+
+// Each colour on the backgrounds the windows write it on: texts on the
+// window, the cards and the output area; the subtitles on the header band and
+// the cards; blue headings on the cards and the table heads; the entries' own
+// pair; the scroll bar's handle on its groove.
+TEST(WmColors, EveryDarkPaletteColourStandsOutFromTheBackgroundsItIsDrawnOn) {
+  struct Pair {
+    const char* colour;
+    const char* background;
+    double ratio;
+  };
+  constexpr double text = 4.5;
+  const Pair pairs[] = {
+      {"text", "bg", text},
+      {"text", "card", text},
+      {"text", "output", text},
+      {"muted", "bg", text},
+      {"muted", "card", text},
+      {"subtext", "navy", text},
+      {"subtext", "card", text},
+      {"blue", "card", text},
+      {"blue", "light", text},
+      {"entry_fg", "entry_bg", text},
+      {"muted", "light", plot::graphics_contrast},
+  };
+  const Palette palette = dark_palette();
+  for (const Pair& pair : pairs) {
+    const QColor colour(QString::fromStdString(palette.at(pair.colour)));
+    const QColor background(QString::fromStdString(palette.at(pair.background)));
+    EXPECT_GE(plot::contrast_ratio(colour, background), pair.ratio) << pair.colour << " on " << pair.background;
+  }
 }
 
 TEST(WmColors, OwnersPaletteOverlaysTheDefaults) {
@@ -60,7 +91,7 @@ TEST(WmColors, OwnersPaletteOverlaysTheDefaults) {
   const Palette palette = _wm_colors(Owner(owner));
   EXPECT_EQ(palette.at("bg"), "#123456");
   EXPECT_EQ(palette.at("code_bg"), "#08111f");
-  EXPECT_EQ(palette.at("card"), "#1e293b");
+  EXPECT_EQ(palette.at("card"), colours::card);
 }
 
 TEST(WmColors, DashboardPaletteLacksOnlyTheEntryColours) {
@@ -71,9 +102,9 @@ TEST(WmColors, DashboardPaletteLacksOnlyTheEntryColours) {
 }
 
 TEST(WmColors, MissingKeyFallsBackToBgThenToTheDefaultBg) {
-  EXPECT_EQ(palette_colour(dark_palette(), "card"), "#1e293b");
+  EXPECT_EQ(palette_colour(dark_palette(), "card"), colours::card);
   EXPECT_EQ(palette_colour({{"bg", "#101010"}}, "missing"), "#101010");
-  EXPECT_EQ(palette_colour({}, "missing"), "#0f172a");
+  EXPECT_EQ(palette_colour({}, "missing"), colours::bg);
 }
 
 TEST(WmParent, RootOfAnOwnerObjectElseTheBareWindow) {
@@ -132,7 +163,7 @@ TEST(ManagedToplevel, DefaultsGiveACentredDarkWindowOwnedByTheOwnersRoot) {
   EXPECT_EQ(window->parentWidget(), owner.root());
   EXPECT_EQ(window->size(), fit_within(QSize(900, 700), screen_size()));
   EXPECT_EQ(window->pos(), centred_at(window->size()));
-  EXPECT_EQ(background(window), "#0f172a");
+  EXPECT_EQ(background(window), colours::bg);
   EXPECT_EQ(window->windowModality(), Qt::NonModal);
   EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
   EXPECT_FALSE(window->isVisible());
@@ -206,7 +237,7 @@ TEST(ManagedToplevel, ModalWindowBlocksTheWholeProgram) {
 
 TEST(ManagedToplevel, BackgroundFromTheBgKeyWithFallbackToBg) {
   TestOwner owner(Palette{{"bg", "#222222"}});
-  EXPECT_EQ(background(managed_toplevel(Owner(owner), "a", {.bg_key = "card"})), "#1e293b");
+  EXPECT_EQ(background(managed_toplevel(Owner(owner), "a", {.bg_key = "card"})), colours::card);
   EXPECT_EQ(background(managed_toplevel(Owner(owner), "b", {.bg_key = "no_such_key"})), "#222222");
   EXPECT_EQ(background(managed_toplevel(Owner(owner), "c")), "#222222");
 }

@@ -1,5 +1,5 @@
-// The dialog seam in Orvanta's language: the words of the save dialog are the
-// documented Serbian ones.
+// The dialog seam in Orvanta's language: the words of the save dialog are
+// Orvanta's own Serbian ones.
 #include "orvanta/window_kit/serbian_dialog_words.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Quellis' result windows: the data table, its CSV export, the plot window,
-// help and logo. Sizes and texts are the documented windows'; the data is
-// made up here.
+// help and logo. Sizes and texts are the windows' own (docs/guide.md, "Plot
+// window and data table", "Help window"); the data is made up here.
 #include <algorithm>
 #include <cmath>
 

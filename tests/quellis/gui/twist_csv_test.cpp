@@ -1,5 +1,6 @@
 // The twist CSV file: byte-order mark, labels, CRLF records and quoting, as the
-// documented export writes them; the numbers are made up here.
+// export writes them (docs/guide.md, "Plot window and data table"); the
+// numbers are made up here.
 #include "quellis/gui/twist_csv.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // Quellis' input fields: their table, the default texts (the reference wing)
-// and how entry texts are read and refused, in the documented order.
+// and how entry texts are read and refused, in the table's order
+// (docs/guide.md, "Quellis' inputs").
 #include <cmath>
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
-// The checks of a wing's parameters: each refused value with its documented
-// message, and the range bounds accepted.
+// The checks of a wing's parameters: each refused value with the solver's own
+// message (quellis/solver/validate.cpp), and the range bounds accepted.
 #include <cmath>
 #include <functional>
 #include <string>

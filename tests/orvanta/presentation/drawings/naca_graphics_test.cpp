@@ -1,6 +1,6 @@
 // The graphics pages of the two NACA modules: scales, notes and the profile
-// contour. Expected scales and texts are the documented drawings for the
-// default inputs.
+// contour. Expected scales and texts are the drawings' own for the default
+// inputs.
 #include "orvanta/presentation/drawings/full_naca_graphics.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The graphics page of the solid rectangular section: scales, texts, the
 // centre marks and the summary line. Expected numbers and colours are the
-// documented drawing for the default inputs.
+// drawing's own for the default inputs (docs/worked_examples.md, example 7).
 #include "orvanta/presentation/drawings/solid_rect_graphics.h"
 #include "orvanta/presentation/drawings/speed_summary.h"
 

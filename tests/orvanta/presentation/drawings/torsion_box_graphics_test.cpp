@@ -1,6 +1,7 @@
 // The graphics page of the torsion box: value box, scales, the characteristic
 // section, the walls and the centre marks. Expected numbers, colours and texts
-// are the documented drawing for the default inputs.
+// are the drawing's own for the default inputs (docs/worked_examples.md,
+// example 1).
 #include "orvanta/presentation/drawings/torsion_box_graphics.h"
 
 #include <algorithm>

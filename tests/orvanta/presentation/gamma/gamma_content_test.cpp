@@ -1,6 +1,6 @@
 // The gamma windows of the solid and NACA modules as data: the curve, the
-// class marker and the header. Texts and colours are the documented windows for
-// the default inputs.
+// class marker and the header. Texts and colours are the windows' own for the
+// default inputs.
 #include "orvanta/presentation/gamma/solid_rect_gamma.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // How a printed line becomes an output item (title, formula, emphasis, plain,
-// spacer) and how each looks. The rules, limits and colours are the documented
-// output area's; each case sits at a rule's edge.
+// spacer) and how each looks. The rules, limits and colours are the output
+// area's own (orvanta/presentation/output/output_item.cpp); each case sits at a
+// rule's edge.
 #include "orvanta/presentation/output/output_item.h"
 
 #include <string>

@@ -1,5 +1,5 @@
-// The ASCII substitution of engineering symbols. The pairs are the documented
-// substitution table and its examples.
+// The ASCII substitution of engineering symbols. The pairs are those of the
+// substitution table (orvanta/presentation/output/safe_units.cpp).
 #include "orvanta/presentation/output/safe_units.h"
 
 #include <optional>
@@ -27,7 +27,7 @@ TEST(SafeUnits, EngineeringSymbolsComeOutAsPlainAscii) {
   EXPECT_TRUE(is_ascii(out)) << out;
 }
 
-TEST(SafeUnits, DocumentedExamplesMapAsDocumented) {
+TEST(SafeUnits, EachSymbolMapsToItsAsciiSpelling) {
   struct Case {
     const char* input;
     const char* expected;

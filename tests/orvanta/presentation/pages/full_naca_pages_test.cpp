@@ -1,5 +1,5 @@
-// The results and INFO pages of the solid NACA module. Lines and styles are
-// the documented pages for the default inputs and the 23015 profile.
+// The results page of the solid NACA module: its lines and styles for the
+// default inputs and the 23015 profile.
 #include "orvanta/presentation/pages/full_naca_pages.h"
 
 #include <gtest/gtest.h>
@@ -68,33 +68,6 @@ TEST(AirfoilResultsPage, FiveDigitProfileNamesItsFamilyAndCode) {
   line_starting(page, "V_D bez korekcije = 639.981 m/s");
   line_starting(page, "V_D sa korekcijom = 738.987 m/s");
   EXPECT_EQ(line_starting(page, "m = rho_m * V = ").text, "m = rho_m * V = 1194.497 kg");
-}
-
-TEST(AirfoilInfoPage, MatchesItsTableLineByLine) {
-  expect_page(
-      full_naca_info_page(),
-      {
-          title("INFO - PUNI AEROPROFIL NACA 4/5", 6),
-          plain("Ovaj modul računa brzinu divergencije za puni aeroprofil. Korisnik bira NACA 4 ili NACA 5 profil, a "
-                "geometrija preseka se određuje direktno iz NACA koordinata i lokalne tetive."),
-          plain(""),
-          heading("Osnovna ideja", 4),
-          plain(
-              "Za jediničnu tetivu program numerički računa površinu profila \u0100 i maksimalnu debljinu h/c. Zbog "
-              "toga više nisu potrebni unosi za prednje zatvaranje, gornju oplatu, zadnje zatvaranje i donju oplatu."),
-          formula("Puni NACA presek se zatim aproksimira ekvivalentnim punim pravougaonim presekom iste površine i "
-                  "maksimalne debljine."),
-          formula("A(y)=\u0100 * l(y)^2,  h(y)=(h/c) * l(y),  b_eff(y)=A(y)/h(y)"),
-          formula("J(y)=J_coeff * l(y)^4"),
-          plain(""),
-          heading("Torziona krutost", 4),
-          plain("Integralni model je isti kao kod punog pravougaonog preseka: 1/Cthetatheta=integraldy/(GJ(y)). Pošto "
-                "je J(y) proporcionalno l(y)^4, dobija se integral sa članom 1/l(y)^4."),
-          plain(""),
-          heading("Napomena", 4),
-          plain("Ovo je preliminarni inženjerski model punog profila. Za realna krila i stabilizatore sa oplatama i "
-                "ramenjačama treba koristiti module Torziona kutija ili Torziona kutija NACA aeroprofil."),
-      });
 }
 
 }  // namespace

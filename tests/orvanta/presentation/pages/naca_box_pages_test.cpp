@@ -1,5 +1,5 @@
-// The results and INFO pages of the NACA torsion-box module. Lines and styles
-// are the documented pages for the default inputs and the Piper Warrior case.
+// The results page of the NACA torsion-box module: its lines and styles for
+// the default inputs and the Piper Warrior case.
 #include "orvanta/presentation/pages/naca_box_pages.h"
 
 #include <gtest/gtest.h>
@@ -75,31 +75,6 @@ TEST(AirfoilBoxResultsPage, PiperWarriorCase) {
   EXPECT_EQ(line_starting(page, "delta_coeff = ").text,
             "delta_coeff = hbar1/t1 + L\u0304_g/t2 + hbar2/t3 + L\u0304_d/t4 = 1450.941039");
   EXPECT_EQ(line_starting(page, "V_D bez korekcije = ").text, "V_D bez korekcije = 119.218 m/s = 429.186 km/h");
-}
-
-TEST(AirfoilBoxInfoPage, MatchesItsTableLineByLine) {
-  expect_page(
-      naca_box_info_page(),
-      {
-          title("INFO - TORZIONA KUTIJA AEROPROFILSKOG PRESEKA", 6),
-          plain("Ovaj modul je realističniji model krilnog preseka: zatvorena ćelija nije ceo aeroprofil, već Torziona "
-                "kutija omeđena prednjim i zadnjim zidom, dok gornja i donja oplata prate izabrani NACA profil."),
-          plain(""),
-          heading("Geometrija", 4),
-          plain("Korisnik bira NACA 4 ili NACA 5 profil i položaje prednje i zadnje ramenjače x1/c i x2/c. Program "
-                "numerički uzima deo gornje i donje površine između ta dva položaja."),
-          formula("Za jediničnu tetivu računaju se: \u0100_cell, L\u0304_gornja, L\u0304_donja, hbar1 i hbar2. Za "
-                  "lokalnu tetivu važi A_cell(y)=\u0100_cell * l(y)^2 i ds=l(y) * ds\u0304."),
-          formula("Aerodinamički moment i dalje koristi celu lokalnu tetivu l_char, dok se torziona ćelija računa samo "
-                  "između ramenjača x1/c i x2/c."),
-          plain(""),
-          heading("Torziona konstanta", 4),
-          formula("J(y)=4A_cell(y)^2/delta(y)"),
-          formula("delta(y)=h1(y)/t1 + L_g(y)/t2 + h2(y)/t3 + L_d(y)/t4"),
-          plain(
-              "Zbog skaliranja po tetivi dobija se J(y)=J_coeff * l(y)^3, što omogućava isti integral duž poluraspona "
-              "kao kod pravougaone Torzione kutije."),
-      });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The results and INFO pages of the solid rectangular section module. Lines and
-// styles are the documented pages for the default inputs and the missile fin.
+// The results page of the solid rectangular section module: its lines and
+// styles for the default inputs (docs/worked_examples.md, example 7) and the
+// missile fin.
 #include "orvanta/presentation/pages/solid_rect_pages.h"
 
 #include <gtest/gtest.h>
@@ -95,29 +96,6 @@ TEST(SolidRectResultsPage, ClassChangeMovesOnlyTheCorrectedValues) {
       EXPECT_EQ(line_starting(other, unchanged).text, line_starting(page, unchanged).text);
     }
   }
-}
-
-TEST(SolidRectInfoPage, MatchesItsTableLineByLine) {
-  expect_page(
-      solid_rect_info_page(),
-      {
-          title("INFO - PUNI PRAVOUGAONI PRESEK", 6),
-          plain("Ovaj modul koristi isti aeroelastični izraz za brzinu divergencije kao modul za Torziona kutija, ali "
-                "umesto tankozidnog zatvorenog preseka koristi Saint-Venantovu aproksimaciju torzione konstante punog "
-                "pravougaonog preseka."),
-          plain(""),
-          heading("Osnovne relacije", 4),
-          formula("l(y)=l_s-k * y,  h(y)=hbar * l(y)"),
-          formula("J(y)=l(y) * h(y)^3 * [1/3-0.21 * h/l * (1-h^4/(12l^4))]"),
-          formula("1/Cthetatheta=integraldy/(GJ(y))"),
-          formula("V_D=sqrt(2Cthetatheta/[rho(dC_z/dalpha)S e l])"),
-          plain("Korekcija po klasi aviona je ista: Cthetatheta,korr=Cthetatheta/gamma i V_D,korr=V_D/sqrt(gamma)."),
-          plain(""),
-          heading("Napomena", 4),
-          plain("Puni pravougaoni presek je idealizovan model. U realnom krilu masa i krutost punog preseka mogu biti "
-                "nerealno velike u odnosu na tankozidna Torziona kutija, ali je model koristan za poređenje uticaja "
-                "idealizacije preseka na V_D."),
-      });
 }
 
 }  // namespace

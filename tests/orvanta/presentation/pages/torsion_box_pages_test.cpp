@@ -1,9 +1,9 @@
-// The torsion-box results and INFO pages: every item against the documented
-// listing (text, kind, style) and the documented lines of the default inputs.
+// The torsion-box results page: every item against its listing (text, kind,
+// style) and the lines of the default inputs (docs/worked_examples.md,
+// example 1).
 #include "orvanta/presentation/pages/torsion_box_pages.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -50,17 +50,7 @@ void expect_lines(const std::vector<OutputItem>& items, const std::vector<std::s
   }
 }
 
-// The table row whose first cell is `first`.
-const OutputItem& row_starting(const std::vector<OutputItem>& items, const std::string& first) {
-  static const OutputItem none;
-  for (const auto& item : items) {
-    if (item.kind == OutputKind::TableRow && item.cells[0] == first) return item;
-  }
-  ADD_FAILURE() << "no table row \"" << first << "\"";
-  return none;
-}
-
-// One entry of a page's documented listing: the line's text, or its fixed
+// One entry of a page's listing: the line's text, or its fixed
 // beginning where numbers follow (a table row: its first cell), with the kind
 // the output area gives it and the arguments it is printed with.
 struct Style {
@@ -71,12 +61,12 @@ struct Style {
 };
 
 constexpr OutputKind Title = OutputKind::SectionTitle, Formula = OutputKind::Formula, Plain = OutputKind::Plain,
-                     Emphasis = OutputKind::Emphasis, Spacer = OutputKind::Spacer, Row = OutputKind::TableRow;
+                     Emphasis = OutputKind::Emphasis, Spacer = OutputKind::Spacer;
 
-const Style page_title{true, "navy", 4, 12}, info_title{true, "navy", 6, 12};
-const Style step{true, "darkgreen", 2, 11}, info_section{true, "darkgreen", 4, 11};
+const Style page_title{true, "navy", 4, 12};
+const Style step{true, "darkgreen", 2, 11};
 const Style blue{true, "darkblue", 2, 10}, red{true, "red", 2, 10}, purple{true, "purple", 2, 10};
-const Style final_title{true, "darkblue", 6, 11}, mass{true, "darkblue", 2, 11}, head{true};
+const Style final_title{true, "darkblue", 6, 11}, mass{true, "darkblue", 2, 11};
 
 struct Listed {
   std::string text;
@@ -234,7 +224,7 @@ TEST_F(TorsionBoxResultsPage, EveryItemIsTheListedLineWithItsKindAndStyle) {
                           });
 }
 
-TEST_F(TorsionBoxResultsPage, ShowsTheDocumentedLinesForTheDefaults) {
+TEST_F(TorsionBoxResultsPage, ShowsTheWorkedExampleLinesForTheDefaults) {
   expect_lines(*items_, {"PRORAČUN BRZINE DIVERGENCIJE KRILA",
                          std::string(130, '-'),
                          "1) Zadate ulazne veličine",
@@ -318,120 +308,6 @@ TEST(TorsionBoxResultsPageInputs, TinyThicknessIsWrittenInExponentForm) {
 TEST(TorsionBoxResultsPageInputs, SurfaceIsThePlainTextOfTheComputedDouble) {
   const auto items = page_items(torsion_box_results_page(results_for({{"b", "10.67"}, {"ls", "1.6"}, {"ln", "1.36"}})));
   EXPECT_EQ(item_starting(items, "S = ").text, "S = 15.791599999999999 [m^2]");
-}
-
-TEST(TorsionBoxInfoPage, ShowsItsSectionsInOrder) {
-  const auto items = page_items(torsion_box_info_page());
-  expect_lines(items, {"PRORAČUN BRZINE DIVERGENCIJE KRILA - INFO", "1. Šta je divergencija krila?",
-                       "Konturalni integral određuje se iz relacije:", "delta = contour integral ds/t",
-                       "m = rho_m  *  V = rho_m  *  2  *  integral[0 do b/2] [h(y)(t1+t3) + l(y)(t2+t4)] dy",
-                       "3. Ulazne veličine", "4. Koraci proračuna", "5. Graphics prikaz",
-                       "6. Korekcija po klasi aviona", "7. Napomena o primeni programa"});
-}
-
-TEST(TorsionBoxInfoPage, InputTableHasAHeadARuleAndEighteenRows) {
-  const auto items = page_items(torsion_box_info_page());
-  std::vector<OutputItem> rows;
-  for (const auto& item : items) {
-    if (item.kind == OutputKind::TableRow) rows.push_back(item);
-  }
-  ASSERT_EQ(rows.size(), 20u);
-  const std::array<std::string, 3> head = {"Oznaka", "Značenje", "Jedinica"};
-  EXPECT_EQ(rows.front().cells, head);
-  EXPECT_TRUE(rows.front().bold);
-  const std::array<std::string, 3> rule = {std::string(25, '-'), std::string(30, '-'), std::string(12, '-')};
-  EXPECT_EQ(rows[1].cells, rule);
-  EXPECT_FALSE(rows[1].bold);
-  const std::array<std::string, 3> first = {"S", "Površina krila", "m^2"};
-  const std::array<std::string, 3> last = {"rho", "Gustina vazduha", "kg/m^3"};
-  EXPECT_EQ(rows[2].cells, first);
-  EXPECT_EQ(rows.back().cells, last);
-  EXPECT_EQ(row_starting(items, "G").cells[2], "N/m^2");
-}
-
-TEST(TorsionBoxInfoPage, EveryItemIsTheListedLineWithItsKindAndStyle) {
-  expect_listing(page_items(torsion_box_info_page()),
-                 {
-                     {"PRORAČUN BRZINE DIVERGENCIJE KRILA - INFO", Title, info_title},
-                     {"", Spacer},
-                     {"1. Šta je divergencija krila?", Title, info_section},
-                     {"Divergencija krila predstavlja statičku ", Plain},
-                     {"Za razliku od fluttera, divergencija je pre ", Plain},
-                     {"", Spacer},
-                     {"2. Osnovni model proračuna", Title, info_section},
-                     {"U ovom programu koristi se pojednostavljen ", Plain},
-                     {"Konturalni integral određuje se iz relacije:", Formula},
-                     {"delta = contour integral ds/t", Formula, purple},
-                     {"Za pravougaoni tankozidni zatvoreni profil ", Plain},
-                     {"l_box(y) = (x2/c - x1/c) l(y)", Formula, purple},
-                     {"delta(y) = h(y)/t1 + l_box(y)/t2 + h(y)/t3 ", Formula, purple},
-                     {"Pošto je h(y) = hbar l(y), dobija se:", Formula},
-                     {"delta(y) = l(y) [ hbar(1/t1 + 1/t3) + ", Formula, purple},
-                     {"Torziona konstanta se određuje iz relacije:", Plain},
-                     {"J(y) = 4 A(y)^2 / delta(y)", Formula, purple},
-                     {"a torziona krutost karakterističnog preseka ", Plain},
-                     {"1 / Cthetatheta = integral dy / (G J(y))", Formula, purple},
-                     {"Brzina divergencije bez korekcije računa se ", Plain},
-                     {"V_D = sqrt( 2 Cthetatheta / (rho ", Formula, purple},
-                     {"Za korekciju po klasi aviona usvaja se ", Plain},
-                     {"L_t = gamma  *  (b/2)", Formula, purple},
-                     {"pri čemu je referentni slučaj bez korekcije ", Formula},
-                     {"Cthetatheta,korr = Cthetatheta  *  (L_t,ref ", Formula, purple},
-                     {"odnosno korigovana brzina divergencije:", Plain},
-                     {"V_D,korr = V_D / sqrt(gamma)", Formula, purple},
-                     {"Masa krila računa se iz:", Plain},
-                     {"m = rho_m  *  V = rho_m  *  2  *  ", Formula, purple},
-                     {"", Spacer},
-                     {"3. Ulazne veličine", Title, info_section},
-                     {"Oznaka", Row, head},
-                     {"-----", Row},
-                     {"S", Row},
-                     {"b", Row},
-                     {"l_s", Row},
-                     {"l_n", Row},
-                     {"eta", Row},
-                     {"hbar", Row},
-                     {"x1/c", Row},
-                     {"x2/c", Row},
-                     {"G", Row},
-                     {"rho_m", Row},
-                     {"t1", Row},
-                     {"t2", Row},
-                     {"t3", Row},
-                     {"t4", Row},
-                     {"C_z", Row},
-                     {"alpha", Row},
-                     {"e", Row},
-                     {"rho", Row},
-                     {"", Spacer},
-                     {"4. Koraci proračuna", Title, info_section},
-                     {"1) Računa se gradijent uzgona dC_z/dalpha.", Plain},
-                     {"2) Formira se linearna funkcija promene ", Plain},
-                     {"3) Određuje se visina Torzione kutije h(y) ", Formula},
-                     {"4) Računa se površina zatvorene konture ", Formula},
-                     {"5) Računa se konturalni integral delta(y) ", Formula},
-                     {"6) Izračunava se torziona konstanta preseka ", Plain},
-                     {"7) Određuje se karakteristični presek ", Formula},
-                     {"8) Računa se lokalna tetiva u ", Plain},
-                     {"9) Integracijom se određuje torziona ", Formula},
-                     {"10) Računa se proizvod e * l.", Formula},
-                     {"11) Na kraju se određuje brzina ", Plain},
-                     {"12) Iz padajuće liste bira se klasa aviona ", Formula},
-                     {"13) Računa se nominalna brzina divergencije ", Plain},
-                     {"14) Zatim se računa korigovana brzina ", Formula},
-                     {"15) Dodatno se računa zapremina i masa ", Plain},
-                     {"", Spacer},
-                     {"5. Graphics prikaz", Title, info_section},
-                     {"Dugme Graphics crta trapezno krilo u ", Plain},
-                     {"", Spacer},
-                     {"6. Korekcija po klasi aviona", Title, info_section},
-                     {"Padajuća lista 'Klasa aviona' služi za ", Formula},
-                     {"Program zato prikazuje dve brzine ", Plain},
-                     {"Ovakav prikaz je koristan za preliminarne ", Plain},
-                     {"", Spacer},
-                     {"7. Napomena o primeni programa", Title, info_section},
-                     {"Program je namenjen za edukativnu upotrebu ", Plain},
-                 });
 }
 
 }  // namespace

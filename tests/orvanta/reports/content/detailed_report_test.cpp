@@ -36,7 +36,7 @@ TextExtent fake_measure(const std::string& text, const drawing::Font&) {
   return {10.0 * static_cast<double>(text.size()), 20};
 }
 
-TEST(DetailedReport, TablesShowTheDocumentedDefaults) {
+TEST(DetailedReport, TablesShowTheWorkedExampleDefaults) {
   const TorsionBoxResults r = results_with();
   const TextTable inputs = detailed_input_table(r);
   ASSERT_EQ(inputs.size(), 22u);
