@@ -3,7 +3,7 @@
 // zero at the root, zero slope and value 1 at the tip.
 #include <vector>
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include "quellis/solver/wing_parameters.h"
 

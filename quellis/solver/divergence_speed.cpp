@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <Eigen/Cholesky>
+#include <Eigen/Eigenvalues>
+
 #include "quellis/solver/divergence_pressure.h"
 #include "quellis/solver/errors.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include "quellis/solver/galerkin_matrices.h"
 #include "quellis/solver/wing_parameters.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Weak form (Ks - q Ka) a = q F of the torsion equation.
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include "quellis/solver/wing_parameters.h"
 

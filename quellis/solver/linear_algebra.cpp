@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <Eigen/SVD>
+
 namespace quellis {
 
 double condition_number(const Eigen::MatrixXd& a) {

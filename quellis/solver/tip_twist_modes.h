@@ -4,7 +4,7 @@
 // instead of a decomposition and a solve.
 #include <optional>
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include "quellis/solver/galerkin_matrices.h"
 

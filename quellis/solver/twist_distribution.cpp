@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include <Eigen/Eigenvalues>
+#include <Eigen/LU>
+
 #include "common/numtext/numtext.h"
 #include "quellis/solver/basis.h"
 #include "quellis/solver/errors.h"
