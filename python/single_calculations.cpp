@@ -92,7 +92,7 @@ py::object section(const std::string& model, const py::object& aircraft_class, c
       wingdiv::section_inputs(request_of(Command::Section, aircraft_class), kind, std::nullopt, typed);
   const orvanta::AnyResults results = naming_typed_keys(
       typed, wingdiv::section_keys(kind), [&] { return wingdiv::compute_section_texts(kind, collected.fields); });
-  return result_of(wingdiv::section_document(results), wingdiv::section_units(kind), collected.warnings);
+  return result_of(wingdiv::section_document(results), lasting_units(wingdiv::section_units(kind)), collected.warnings);
 }
 
 py::object galerkin(const py::object& M, bool exact, const py::object& twist, const py::kwargs& inputs) {
@@ -108,7 +108,8 @@ py::object galerkin(const py::object& M, bool exact, const py::object& twist, co
     py::gil_scoped_release released;
     return wingdiv::compute_galerkin(collected.fields, exact, speed);
   });
-  return result_of(wingdiv::galerkin_document(outcome), wingdiv::galerkin_units(), collected.warnings);
+  return result_of(wingdiv::galerkin_document(outcome),
+                   std::make_shared<const wingdiv::Json>(wingdiv::galerkin_units()), collected.warnings);
 }
 
 py::object compare(const py::object& aircraft_class, const py::kwargs& inputs) {
@@ -119,7 +120,8 @@ py::object compare(const py::object& aircraft_class, const py::kwargs& inputs) {
     py::gil_scoped_release released;
     return wingdiv::compute_comparison(collected.fields);
   });
-  return result_of(wingdiv::comparison_document(compared), wingdiv::column_units(wingdiv::compare_columns()),
+  return result_of(wingdiv::comparison_document(compared),
+                   std::make_shared<const wingdiv::Json>(wingdiv::column_units(wingdiv::compare_columns())),
                    collected.warnings);
 }
 
