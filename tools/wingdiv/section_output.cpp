@@ -60,9 +60,15 @@ std::vector<OutputColumn> number_columns(orvanta::ModelKind kind) {
   return columns;
 }
 
+// A record's keys are distinct, so each is appended without a search.
+void append_fields(Json& object, const std::vector<ResultField>& fields) {
+  object.get_ref<Json::object_t&>().reserve(object.size() + fields.size());
+  for (const ResultField& field : fields) append_new_member(object, std::string(field.key), field_json(field.value));
+}
+
 Json object_of(const std::vector<ResultField>& fields) {
   Json object = Json::object();
-  for (const ResultField& field : fields) object[std::string(field.key)] = field_json(field.value);
+  append_fields(object, fields);
   return object;
 }
 
@@ -139,11 +145,10 @@ Json section_document(const orvanta::AnyResults& results) {
   return std::visit(
       [](const auto& r) {
         Json json = Json::object();
-        json["inputs"] = object_of(input_fields_of(r.inputs));
-        for (const ResultField& field : orvanta::result_fields(r))
-          json[std::string(field.key)] = field_json(field.value);
+        append_new_member(json, "inputs", object_of(input_fields_of(r.inputs)));
+        append_fields(json, orvanta::result_fields(r));
         const auto geometry = geometry_of(r);
-        if (!geometry.empty()) json["geom"] = object_of(geometry);
+        if (!geometry.empty()) append_new_member(json, "geom", object_of(geometry));
         return json;
       },
       results);
