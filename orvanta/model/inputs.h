@@ -1,5 +1,6 @@
 #pragma once
 // Ordered record of input values addressed by key: numbers and texts.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,11 +38,16 @@ class Inputs {
  private:
   const Entry* find(std::string_view key) const;
   Entry* find(std::string_view key);
+  void append(std::string_view key, InputValue value);
 
   std::vector<Entry> entries_;
-  // Per entry its key's length and first seven characters in one word: a
-  // look-up compares one number per entry until the key is found.
+  // Per entry its key's length and first seven characters in one word.
   std::vector<std::uint64_t> key_tags_;
+  // A look-up goes to its tag's slot and on to the next until it finds the
+  // key or an empty slot: each slot holds an entry's index + 1, or 0. A record
+  // of more entries than most_slotted compares every entry's tag instead.
+  static constexpr std::size_t most_slotted = 48;
+  std::array<std::uint8_t, 64> slots_{};
 };
 
 }  // namespace orvanta

@@ -43,7 +43,7 @@ class PointRun {
   // Each block writes only its own points, so blocks compute side by side.
   void compute(const PointBlock& block) {
     PointFields fields;
-    for (const PointValues& value : values_) fields.emplace_back(value.key.field, std::string());
+    for (const PointValues& value : values_) fields.emplace_back(value.key.field, orvanta::InputValue());
     for (std::size_t point = block.first; point < block.first + block.count; ++point) {
       double* const row = out_.numbers.get() + point * out_.columns;
       out_.errors[point] = compute_point(point, fields, row);
@@ -58,7 +58,7 @@ class PointRun {
   std::string compute_point(std::size_t point, PointFields& fields, double* row) const {
     try {
       for (std::size_t v = 0; v < values_.size(); ++v) {
-        fields[v].second = field_text(values_[v].key, values_[v].typed(point));
+        fields[v].second = values_[v].field_value(point);
       }
       numbers_(fields, row);
       return {};
@@ -82,6 +82,12 @@ class PointRun {
 
 std::string PointValues::typed(std::size_t point) const {
   return numbers.empty() ? texts[point] : numtext::plain(numbers[point]);
+}
+
+orvanta::InputValue PointValues::field_value(std::size_t point) const {
+  const bool in_field_unit = key.unit && key.field_unit == key.unit->base_unit;
+  if (!numbers.empty() && in_field_unit && std::isfinite(numbers[point])) return numbers[point];
+  return field_text(key, typed(point));
 }
 
 PointColumns compute_point_columns(std::size_t points, const std::vector<PointValues>& values, std::size_t columns,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/wingdiv/input_keys.h"
+#include "tools/wingdiv/typed_inputs.h"
 
 namespace wingdiv {
 
@@ -23,10 +24,15 @@ struct PointValues {
 
   // Point i's value as typed: a number as its shortest text.
   std::string typed(std::size_t point) const;
+
+  // Point i's value for the key's field, as field_text() reads the typed
+  // value; a finite number in the field's own unit stands as itself. Throws
+  // ValueProblem as field_text() does.
+  orvanta::InputValue field_value(std::size_t point) const;
 };
 
-// The fields a point sets, each with its text in the field's unit.
-using PointFields = std::vector<std::pair<std::string_view, std::string>>;
+// The fields a point sets, each with its value in the field's unit.
+using PointFields = std::vector<FieldValue>;
 
 // Computes one point: every one of its result columns' numbers into `row`. Throws the
 // model's or the solver's error for a point that fails. Called from several
