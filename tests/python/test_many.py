@@ -50,7 +50,8 @@ def test_a_failed_point_is_nan_with_the_calculators_message():
     with pytest.raises(wingdiv.InputError) as refused:
         wingdiv.section("torsion_box", b=-5.0)
     assert many["error"][1] == str(refused.value)
-    assert many["error"][2] != "" and many["error"][3].startswith("t2")
+    # a number that is not finite fails as its text does when typed
+    assert many["error"][2] == "b: 'nan' is not a finite number" and many["error"][3].startswith("t2")
     assert many["error"][0] == "" and not math.isnan(many["V_div"][0])
     for i in (1, 2, 3):
         assert math.isnan(many["V_div"][i]) and math.isnan(many["inputs.b"][i])
