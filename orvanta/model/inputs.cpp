@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t tagged_characters = 7;
 
-// The key's length and first characters in one word.
+// The key's length and first seven characters in one word.
 std::uint64_t key_tag(std::string_view key) {
   std::uint64_t tag = std::min<std::uint64_t>(key.size(), 255);
   const std::size_t tagged = std::min(key.size(), tagged_characters);
@@ -20,26 +20,24 @@ std::uint64_t key_tag(std::string_view key) {
   return tag;
 }
 
-// The first slot a tag looks at (Fibonacci hashing: the top bits of the product).
+// The first slot a tag looks at (Fibonacci hashing: the top six bits of the
+// product for 64 slots).
 std::size_t home_slot(std::uint64_t tag) { return (tag * 0x9E3779B97F4A7C15ull) >> 58; }
-static_assert(std::size_t{1} << (64 - 58) == 64, "the slots are indexed by the top six bits");
 
 }  // namespace
 
 const Inputs::Entry* Inputs::find(std::string_view key) const {
-  const std::uint64_t tag = key_tag(key);
-  const bool tag_decides = key.size() <= tagged_characters;
-  const auto matches = [&](std::size_t i) { return key_tags_[i] == tag && (tag_decides || entries_[i].first == key); };
   if (entries_.size() <= most_slotted) {
+    const std::uint64_t tag = key_tag(key);
+    const bool tag_decides = key.size() <= tagged_characters;
     for (std::size_t slot = home_slot(tag);; slot = (slot + 1) % slots_.size()) {
       if (slots_[slot] == 0) return nullptr;
-      if (matches(slots_[slot] - 1u)) return &entries_[slots_[slot] - 1u];
+      const std::size_t i = slots_[slot] - 1u;
+      if (tags_[i] == tag && (tag_decides || entries_[i].first == key)) return &entries_[i];
     }
   }
-  for (std::size_t i = 0; i < key_tags_.size(); ++i) {
-    if (matches(i)) return &entries_[i];
-  }
-  return nullptr;
+  const auto found = std::find_if(entries_.begin(), entries_.end(), [key](const Entry& e) { return e.first == key; });
+  return found == entries_.end() ? nullptr : &*found;
 }
 
 Inputs::Entry* Inputs::find(std::string_view key) {
@@ -48,9 +46,10 @@ Inputs::Entry* Inputs::find(std::string_view key) {
 
 void Inputs::append(std::string_view key, InputValue value) {
   entries_.emplace_back(std::string(key), std::move(value));
-  key_tags_.push_back(key_tag(key));
   if (entries_.size() > most_slotted) return;
-  std::size_t slot = home_slot(key_tags_.back());
+  const std::uint64_t tag = key_tag(key);
+  tags_[entries_.size() - 1] = tag;
+  std::size_t slot = home_slot(tag);
   while (slots_[slot] != 0) slot = (slot + 1) % slots_.size();
   slots_[slot] = static_cast<std::uint8_t>(entries_.size());
 }

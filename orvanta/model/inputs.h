@@ -41,13 +41,14 @@ class Inputs {
   void append(std::string_view key, InputValue value);
 
   std::vector<Entry> entries_;
-  // Per entry its key's length and first seven characters in one word.
-  std::vector<std::uint64_t> key_tags_;
-  // A look-up goes to its tag's slot and on to the next until it finds the
-  // key or an empty slot: each slot holds an entry's index + 1, or 0. A record
-  // of more entries than most_slotted compares every entry's tag instead.
+  // A look-up goes to the slot of its key's tag (length and first seven
+  // characters) and on to the next until it finds the key or an empty slot:
+  // each slot holds an entry's index + 1, or 0, and each entry its tag here,
+  // so the key itself is compared only when the tag does not decide. A
+  // record of more entries than most_slotted is searched entry by entry.
   static constexpr std::size_t most_slotted = 48;
   std::array<std::uint8_t, 64> slots_{};
+  std::array<std::uint64_t, most_slotted> tags_{};
 };
 
 }  // namespace orvanta
