@@ -12,12 +12,14 @@
 #include "python/typed_arguments.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/envelope_table.h"
+#include "quellis/solver/errors.h"
 #include "quellis/solver/twist_regime.h"
 #include "tools/wingdiv/calculation_inputs.h"
 #include "tools/wingdiv/compare_calculation.h"
 #include "tools/wingdiv/compare_output.h"
 #include "tools/wingdiv/envelope_calculation.h"
 #include "tools/wingdiv/galerkin_calculation.h"
+#include "tools/wingdiv/problems.h"
 #include "tools/wingdiv/section_calculation.h"
 #include "tools/wingdiv/section_output.h"
 #include "tools/wingdiv/wing_arguments.h"
@@ -64,6 +66,25 @@ std::vector<double> twist_speeds(const py::array& speeds) {
     values.push_back(naming_option("speeds", [&] { return wingdiv::twist_speed_from(*text); }));
   }
   return values;
+}
+
+// The keyword that sets an envelope option's field (h_max, h_step, V_DD).
+std::string envelope_keyword(const std::string& field) { return field == "V_DD" ? "dive_speed" : field; }
+
+bool is_envelope_option(const std::string& field) { return field == "h_max" || field == "h_step" || field == "V_DD"; }
+
+// A refusal of an option's value names the keyword, as the wing's name their keys.
+template <class Calculation>
+auto naming_envelope_options(Calculation&& calculation) -> decltype(calculation()) {
+  try {
+    return calculation();
+  } catch (const wingdiv::ValueProblem& problem) {
+    if (!is_envelope_option(problem.key())) throw;
+    throw wingdiv::ValueProblem(problem.what(), envelope_keyword(problem.key()));
+  } catch (const quellis::InputError& error) {
+    if (!is_envelope_option(error.key())) throw;
+    throw wingdiv::ValueProblem(error.what(), envelope_keyword(error.key()));
+  }
 }
 
 py::array flag_column(const std::vector<quellis::EnvelopeValue>& cells) {
@@ -168,10 +189,14 @@ py::object envelope(const py::object& h_max, const py::object& h_step, const py:
   request.exact = exact;
   request.incompressible = incompressible;
   const wingdiv::CollectedInputs collected = wingdiv::galerkin_inputs(request, std::nullopt, typed);
-  const wingdiv::EnvelopeOptions options = wingdiv::envelope_options(request);
-  const quellis::DivergenceEnvelope computed = naming_typed_keys(typed, wingdiv::command_keys(Command::Envelope), [&] {
-    py::gil_scoped_release released;
-    return quellis::divergence_envelope(wingdiv::envelope_request(options, collected.fields));
+  const wingdiv::EnvelopeOptions options = naming_envelope_options([&] {
+    return wingdiv::envelope_options(request, {"h_max", "h_step", "dive_speed"});
+  });
+  const quellis::DivergenceEnvelope computed = naming_envelope_options([&] {
+    return naming_typed_keys(typed, wingdiv::command_keys(Command::Envelope), [&] {
+      py::gil_scoped_release released;
+      return quellis::divergence_envelope(wingdiv::envelope_request(options, collected.fields));
+    });
   });
   const std::vector<quellis::EnvelopeColumn>& columns = quellis::envelope_columns();
   std::vector<std::vector<quellis::EnvelopeValue>> cells(columns.size());
