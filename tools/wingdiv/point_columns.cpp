@@ -30,6 +30,7 @@ class PointRun {
     // Not filled here: each thread first touches the memory of its own points.
     out_.numbers.reset(new double[points * columns]);
     out_.errors.resize(points);
+    out_.warnings.resize(points);
   }
 
   bool take(PointBlock& block) {
@@ -46,7 +47,7 @@ class PointRun {
     for (const PointValues& value : values_) fields.emplace_back(value.key.field, orvanta::InputValue());
     for (std::size_t point = block.first; point < block.first + block.count; ++point) {
       double* const row = out_.numbers.get() + point * out_.columns;
-      out_.errors[point] = compute_point(point, fields, row);
+      out_.errors[point] = compute_point(point, fields, row, out_.warnings[point]);
       if (!out_.errors[point].empty()) std::fill(row, row + out_.columns, std::nan(""));
     }
   }
@@ -55,12 +56,14 @@ class PointRun {
 
  private:
   // The point's message; empty when it computed.
-  std::string compute_point(std::size_t point, PointFields& fields, double* row) const {
+  std::string compute_point(std::size_t point, PointFields& fields, double* row, std::string& warning_lines) const {
     try {
       for (std::size_t v = 0; v < values_.size(); ++v) {
         fields[v].second = values_[v].field_value(point);
       }
-      numbers_(fields, row);
+      for (const std::string& warning : numbers_(fields, row)) {
+        warning_lines += (warning_lines.empty() ? "" : "\n") + warning;
+      }
       return {};
     } catch (const ValueProblem& problem) {
       return problem.what();

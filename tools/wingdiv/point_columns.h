@@ -34,10 +34,11 @@ struct PointValues {
 // The fields a point sets, each with its value in the field's unit.
 using PointFields = std::vector<FieldValue>;
 
-// Computes one point: every one of its result columns' numbers into `row`. Throws the
-// model's or the solver's error for a point that fails. Called from several
-// threads at once.
-using PointNumbers = std::function<void(const PointFields& fields, double* row)>;
+// Computes one point: every one of its result columns' numbers into `row`,
+// and returns the warnings about its inputs (empty when there are none).
+// Throws the model's or the solver's error for a point that fails. Called
+// from several threads at once.
+using PointNumbers = std::function<std::vector<std::string>(const PointFields& fields, double* row)>;
 
 struct PointColumns {
   std::size_t points = 0;
@@ -45,7 +46,8 @@ struct PointColumns {
   // Column c of point i at i * columns + c, so that a point writes one run
   // of memory; NaN where the point failed.
   std::unique_ptr<double[]> numbers;
-  std::vector<std::string> errors;  // the point's message; empty where it computed
+  std::vector<std::string> errors;    // the point's message; empty where it computed
+  std::vector<std::string> warnings;  // the point's warnings one per line; empty where none or failed
 };
 
 // Every point on `jobs` threads. A value that does not read (a unit of another
