@@ -25,7 +25,13 @@ class Inputs {
   bool is_number(std::string_view key) const;
 
   // Throw std::out_of_range when the key is missing or holds the other kind.
-  double number(std::string_view key) const;
+  // (A number is looked up inline: the models read many by literal keys,
+  // whose tags the compiler works out.)
+  double number(std::string_view key) const {
+    const Entry* entry = find(key);
+    if (!entry || !std::holds_alternative<double>(entry->second)) throw_missing(key, "number");
+    return std::get<double>(entry->second);
+  }
   const std::string& text(std::string_view key) const;
   const InputValue& value(std::string_view key) const;
 
@@ -36,9 +42,33 @@ class Inputs {
   friend bool operator==(const Inputs&, const Inputs&) = default;
 
  private:
-  const Entry* find(std::string_view key) const;
-  Entry* find(std::string_view key);
+  static constexpr std::size_t tagged_characters = 7;
+
+  // The key's length and first seven characters in one word.
+  static constexpr std::uint64_t key_tag(std::string_view key) {
+    std::uint64_t tag = key.size() < 255 ? key.size() : 255;
+    const std::size_t tagged = key.size() < tagged_characters ? key.size() : tagged_characters;
+    for (std::size_t i = 0; i < tagged; ++i) tag |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * (i + 1));
+    return tag;
+  }
+
+  // The first slot a tag looks at (Fibonacci hashing: the top six bits of
+  // the product for 64 slots).
+  static constexpr std::size_t home_slot(std::uint64_t tag) { return (tag * 0x9E3779B97F4A7C15ull) >> 58; }
+
+  const Entry* find(std::string_view key) const {
+    if (entries_.size() > most_slotted) return find_unslotted(key);
+    const std::uint64_t tag = key_tag(key);
+    for (std::size_t slot = home_slot(tag);; slot = (slot + 1) % slots_.size()) {
+      if (slots_[slot] == 0) return nullptr;
+      const std::size_t i = slots_[slot] - 1u;
+      if (tags_[i] == tag && (key.size() <= tagged_characters || entries_[i].first == key)) return &entries_[i];
+    }
+  }
+  Entry* find(std::string_view key) { return const_cast<Entry*>(static_cast<const Inputs*>(this)->find(key)); }
+  const Entry* find_unslotted(std::string_view key) const;
   void append(std::string_view key, InputValue value);
+  [[noreturn]] static void throw_missing(std::string_view key, const char* kind);
 
   std::vector<Entry> entries_;
   // A look-up goes to the slot of its key's tag (length and first seven

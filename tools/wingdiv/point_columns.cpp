@@ -28,7 +28,7 @@ class PointRun {
     out_.points = points;
     out_.columns = columns;
     // Not filled here: each thread first touches the memory of its own points.
-    out_.numbers.reset(new double[points * columns]);
+    out_.numbers = sweep_engine::number_buffer(points * columns);
     out_.errors.resize(points);
     out_.warnings.resize(points);
   }

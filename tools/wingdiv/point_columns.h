@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/sweep_engine/number_buffer.h"
 #include "tools/wingdiv/input_keys.h"
 #include "tools/wingdiv/typed_inputs.h"
 
@@ -45,7 +46,7 @@ struct PointColumns {
   std::size_t columns = 0;
   // Column c of point i at i * columns + c, so that a point writes one run
   // of memory; NaN where the point failed.
-  std::unique_ptr<double[]> numbers;
+  sweep_engine::NumberBuffer numbers;
   std::vector<std::string> errors;    // the point's message; empty where it computed
   std::vector<std::string> warnings;  // the point's warnings one per line; empty where none or failed
 };
