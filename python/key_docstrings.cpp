@@ -18,9 +18,12 @@ constexpr const char* inputs_lines =
 constexpr const char* many_lines =
     "Each input is one value or an array (NumPy array, list); the arrays broadcast\n"
     "as NumPy broadcasts them. Returns a Result of NumPy arrays of the broadcast\n"
-    "shape, one per number column of the calculator's CSV, and 'error': the\n"
-    "point's message, empty where it computed (its numbers are then NaN). The\n"
-    "points are computed on `jobs` threads (every core by default) without the GIL.\n\n";
+    "shape, one per number column of the calculator's CSV; 'error': the point's\n"
+    "message, empty where it computed (its numbers are then NaN); and 'warning':\n"
+    "the point's warnings about its inputs (the scalar call's warnings), one per\n"
+    "line, empty where there are none or the point failed. The Result's warnings\n"
+    "are those of the inputs given one value. The points are computed on `jobs`\n"
+    "threads (every core by default) without the GIL.\n\n";
 
 std::string section_tables() {
   std::string text;

@@ -48,19 +48,20 @@ std::vector<py::ssize_t> c_strides(const std::vector<py::ssize_t>& shape, py::ss
   return strides;
 }
 
-// The messages, '' where a point computed; only the failed points are visited.
-py::object error_column(const wingdiv::PointColumns& computed, const std::vector<py::ssize_t>& shape) {
+// The texts of the points, '' where a point has none; only the points with a
+// text are visited.
+py::object text_column(const std::vector<std::string>& texts, const std::vector<py::ssize_t>& shape) {
   const py::module_ numpy = py::module_::import("numpy");
-  std::vector<std::size_t> failed;
+  std::vector<std::size_t> given;
   std::size_t width = 1;
-  for (std::size_t i = 0; i < computed.points; ++i) {
-    if (computed.errors[i].empty()) continue;
-    failed.push_back(i);
-    width = std::max(width, py::len(py::str(computed.errors[i])));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].empty()) continue;
+    given.push_back(i);
+    width = std::max(width, py::len(py::str(texts[i])));
   }
-  py::object errors = numpy.attr("zeros")(computed.points, "U" + std::to_string(width));
-  for (std::size_t i : failed) errors[py::int_(i)] = py::str(computed.errors[i]);
-  return errors.attr("reshape")(py::cast(shape));
+  py::object column = numpy.attr("zeros")(texts.size(), "U" + std::to_string(width));
+  for (std::size_t i : given) column[py::int_(i)] = py::str(texts[i]);
+  return column.attr("reshape")(py::cast(shape));
 }
 
 // Each column a view into the computed numbers (a point's columns side by
@@ -77,7 +78,8 @@ py::object columns_result(std::shared_ptr<wingdiv::PointColumns> computed, const
     values[name] = py::array_t<double>(shape, strides, computed->numbers.get() + c, base);
     units[name] = columns[c].kind == wingdiv::ColumnKind::Integer ? "-" : columns[c].unit;
   }
-  values["error"] = error_column(*computed, shape);
+  values["error"] = text_column(computed->errors, shape);
+  values["warning"] = text_column(computed->warnings, shape);
   return result_of(values, units, warnings);
 }
 
@@ -116,8 +118,11 @@ py::object section_many(const std::string& model, const py::object& aircraft_cla
   const wingdiv::SectionPoints points(kind, base.fields);
   return computed_result(
       arguments, wingdiv::section_number_columns(kind),
-      [&points](const wingdiv::PointFields& fields, double* row) {
-        wingdiv::section_numbers(points.compute(fields), row);
+      [&points, kind](const wingdiv::PointFields& fields, double* row) {
+        const orvanta::AnyResults results = points.compute(fields);
+        wingdiv::section_numbers(results, row);
+        return wingdiv::section_warnings_of(kind, std::visit(
+                                                      [](const auto& r) -> const auto& { return r.inputs; }, results));
       },
       jobs_of(jobs), base.warnings);
 }
@@ -132,9 +137,10 @@ py::object galerkin_many(bool exact, const py::object& jobs, const py::kwargs& i
   return computed_result(
       arguments, columns,
       [&points, &columns](const wingdiv::PointFields& fields, double* row) {
-        const std::vector<double> numbers =
-            wingdiv::csv_numbers(wingdiv::galerkin_document(points.compute(fields)), columns);
+        const wingdiv::GalerkinOutcome outcome = points.compute(fields);
+        const std::vector<double> numbers = wingdiv::csv_numbers(wingdiv::galerkin_document(outcome), columns);
         std::copy(numbers.begin(), numbers.end(), row);
+        return wingdiv::galerkin_warnings_of(outcome.parameters);
       },
       jobs_of(jobs), base.warnings);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // wingdiv.Result: a calculation's results as a read-only mapping with
 // attribute access, their units and the warnings about the inputs.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@ namespace wingdiv_python {
 void add_result_class(pybind11::module_& module);
 
 // The document's keys and values (an object a nested Result, an array a
-// tuple, null None), its units and the warnings.
-pybind11::object result_of(const wingdiv::Json& document, const wingdiv::Json& units,
-                           const std::vector<std::string>& warnings);
+// tuple, null None), its units and the warnings. A value is made when it is
+// read, so the result holds the document.
+pybind11::object result_of(wingdiv::Json document, std::shared_ptr<const wingdiv::Json> units,
+                           std::vector<std::string> warnings);
+
+// Units that outlive every result (a model's table), held without a copy.
+std::shared_ptr<const wingdiv::Json> lasting_units(const wingdiv::Json& units);
 
 // A Result over values already made (columns of NumPy arrays).
 pybind11::object result_of(pybind11::dict values, pybind11::dict units, const std::vector<std::string>& warnings);

@@ -12,12 +12,14 @@
 #include "python/typed_arguments.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/envelope_table.h"
+#include "quellis/solver/errors.h"
 #include "quellis/solver/twist_regime.h"
 #include "tools/wingdiv/calculation_inputs.h"
 #include "tools/wingdiv/compare_calculation.h"
 #include "tools/wingdiv/compare_output.h"
 #include "tools/wingdiv/envelope_calculation.h"
 #include "tools/wingdiv/galerkin_calculation.h"
+#include "tools/wingdiv/problems.h"
 #include "tools/wingdiv/section_calculation.h"
 #include "tools/wingdiv/section_output.h"
 #include "tools/wingdiv/wing_arguments.h"
@@ -66,6 +68,25 @@ std::vector<double> twist_speeds(const py::array& speeds) {
   return values;
 }
 
+// The keyword that sets an envelope option's field (h_max, h_step, V_DD).
+std::string envelope_keyword(const std::string& field) { return field == "V_DD" ? "dive_speed" : field; }
+
+bool is_envelope_option(const std::string& field) { return field == "h_max" || field == "h_step" || field == "V_DD"; }
+
+// A refusal of an option's value names the keyword, as the wing's name their keys.
+template <class Calculation>
+auto naming_envelope_options(Calculation&& calculation) -> decltype(calculation()) {
+  try {
+    return calculation();
+  } catch (const wingdiv::ValueProblem& problem) {
+    if (!is_envelope_option(problem.key())) throw;
+    throw wingdiv::ValueProblem(problem.what(), envelope_keyword(problem.key()));
+  } catch (const quellis::InputError& error) {
+    if (!is_envelope_option(error.key())) throw;
+    throw wingdiv::ValueProblem(error.what(), envelope_keyword(error.key()));
+  }
+}
+
 py::array flag_column(const std::vector<quellis::EnvelopeValue>& cells) {
   bool complete = true;
   for (const quellis::EnvelopeValue& cell : cells) complete = complete && cell.has_value();
@@ -92,7 +113,7 @@ py::object section(const std::string& model, const py::object& aircraft_class, c
       wingdiv::section_inputs(request_of(Command::Section, aircraft_class), kind, std::nullopt, typed);
   const orvanta::AnyResults results = naming_typed_keys(
       typed, wingdiv::section_keys(kind), [&] { return wingdiv::compute_section_texts(kind, collected.fields); });
-  return result_of(wingdiv::section_document(results), wingdiv::section_units(kind), collected.warnings);
+  return result_of(wingdiv::section_document(results), lasting_units(wingdiv::section_units(kind)), collected.warnings);
 }
 
 py::object galerkin(const py::object& M, bool exact, const py::object& twist, const py::kwargs& inputs) {
@@ -108,7 +129,8 @@ py::object galerkin(const py::object& M, bool exact, const py::object& twist, co
     py::gil_scoped_release released;
     return wingdiv::compute_galerkin(collected.fields, exact, speed);
   });
-  return result_of(wingdiv::galerkin_document(outcome), wingdiv::galerkin_units(), collected.warnings);
+  return result_of(wingdiv::galerkin_document(outcome),
+                   std::make_shared<const wingdiv::Json>(wingdiv::galerkin_units()), collected.warnings);
 }
 
 py::object compare(const py::object& aircraft_class, const py::kwargs& inputs) {
@@ -119,7 +141,8 @@ py::object compare(const py::object& aircraft_class, const py::kwargs& inputs) {
     py::gil_scoped_release released;
     return wingdiv::compute_comparison(collected.fields);
   });
-  return result_of(wingdiv::comparison_document(compared), wingdiv::column_units(wingdiv::compare_columns()),
+  return result_of(wingdiv::comparison_document(compared),
+                   std::make_shared<const wingdiv::Json>(wingdiv::column_units(wingdiv::compare_columns())),
                    collected.warnings);
 }
 
@@ -166,10 +189,14 @@ py::object envelope(const py::object& h_max, const py::object& h_step, const py:
   request.exact = exact;
   request.incompressible = incompressible;
   const wingdiv::CollectedInputs collected = wingdiv::galerkin_inputs(request, std::nullopt, typed);
-  const wingdiv::EnvelopeOptions options = wingdiv::envelope_options(request);
-  const quellis::DivergenceEnvelope computed = naming_typed_keys(typed, wingdiv::command_keys(Command::Envelope), [&] {
-    py::gil_scoped_release released;
-    return quellis::divergence_envelope(wingdiv::envelope_request(options, collected.fields));
+  const wingdiv::EnvelopeOptions options = naming_envelope_options([&] {
+    return wingdiv::envelope_options(request, {"h_max", "h_step", "dive_speed"});
+  });
+  const quellis::DivergenceEnvelope computed = naming_envelope_options([&] {
+    return naming_typed_keys(typed, wingdiv::command_keys(Command::Envelope), [&] {
+      py::gil_scoped_release released;
+      return quellis::divergence_envelope(wingdiv::envelope_request(options, collected.fields));
+    });
   });
   const std::vector<quellis::EnvelopeColumn>& columns = quellis::envelope_columns();
   std::vector<std::vector<quellis::EnvelopeValue>> cells(columns.size());

@@ -17,6 +17,12 @@ namespace {
                               key);
 }
 
+// NumPy's bool, looked up once (the module lives as long as the interpreter).
+const py::object& numpy_bool() {
+  static const py::object* type = new py::object(py::module_::import("numpy").attr("bool_"));
+  return *type;
+}
+
 bool is_one_value(const py::handle& value) {
   if (value.is_none() || py::isinstance<py::str>(value) || py::isinstance<py::bytes>(value)) return true;
   if (py::isinstance<py::array>(value)) return value.cast<py::array>().ndim() == 0;
@@ -52,7 +58,7 @@ orvanta::ModelKind model_kind(const std::string& model) {
 std::optional<std::string> typed_text(const std::string& key, const py::handle& value) {
   if (value.is_none()) return std::nullopt;
   if (py::isinstance<py::str>(value)) return value.cast<std::string>();
-  if (py::isinstance<py::bool_>(value) || py::isinstance(value, py::module_::import("numpy").attr("bool_"))) {
+  if (py::isinstance<py::bool_>(value) || py::isinstance(value, numpy_bool())) {
     refuse_kind(key, value);
   }
   if (py::isinstance<py::array>(value) && value.cast<py::array>().ndim() == 0) {

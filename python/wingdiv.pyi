@@ -49,6 +49,9 @@ def envelope(
     incompressible: bool = ...,
     **inputs: Value,
 ) -> Result: ...
+# section_many and galerkin_many: a Result of NumPy arrays of the broadcast shape, one per
+# number column, with "error" and "warning" (str arrays: the point's message, and its
+# warnings one per line; "" where none).
 def section_many(
     model: str, *, aircraft_class: Values = ..., jobs: Optional[int] = ..., **inputs: Values
 ) -> Result: ...

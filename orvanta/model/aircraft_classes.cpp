@@ -16,11 +16,17 @@ const std::vector<ClassCorrection>& get_class_corrections() {
   return table;
 }
 
-std::optional<ClassCorrection> find_class_correction(std::string_view name) {
+const ClassCorrection* class_correction_row(std::string_view name) {
   for (const ClassCorrection& row : get_class_corrections()) {
-    if (row.name == name) return row;
+    if (row.name == name) return &row;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<ClassCorrection> find_class_correction(std::string_view name) {
+  const ClassCorrection* row = class_correction_row(name);
+  if (!row) return std::nullopt;
+  return *row;
 }
 
 }  // namespace orvanta

@@ -19,4 +19,7 @@ const std::vector<ClassCorrection>& get_class_corrections();
 
 std::optional<ClassCorrection> find_class_correction(std::string_view name);
 
+// The table's row of the class; null for another name.
+const ClassCorrection* class_correction_row(std::string_view name);
+
 }  // namespace orvanta

@@ -48,7 +48,7 @@ void validate_full_naca(const Inputs& in) {
 
 FullNacaResults compute_full_naca(const Inputs& in) {
   validate_full_naca(in);
-  const ClassCorrection correction = look_up_class(in);
+  const ClassCorrection& correction = look_up_class(in);
   FullNacaResults r;
   require_naca_thickness(in);
   r.geom = profile_geometry(in.text("naca_family"), in.text("naca_code"));

@@ -1,5 +1,9 @@
 #include "orvanta/model/input_warnings.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "common/units/usual_range.h"
 #include "orvanta/model/input_fields.h"
 #include "orvanta/model/input_units.h"
@@ -33,15 +37,39 @@ void add_naca_thickness(std::vector<units::InputWarning>& warnings, const Inputs
                                                   "naca_code = " + code + ": relativna debljina ", ratio, range, ""));
 }
 
+// A number field of the model with a unit, and its usual range in that
+// unit (none for a field without one), found once per model.
+struct CheckedField {
+  std::string_view key;
+  const units::KeyUnit* unit = nullptr;
+  std::optional<units::UsualRange> range;
+};
+
+std::vector<CheckedField> checked_fields_of(ModelKind kind) {
+  std::vector<CheckedField> fields;
+  for (const InputField& field : input_fields(kind)) {
+    const units::KeyUnit* unit = field.is_text ? nullptr : find_input_unit(field.key);
+    if (unit) fields.push_back({field.key, unit, units::usual_range_in_base_unit(*unit)});
+  }
+  return fields;
+}
+
+const std::vector<CheckedField>& checked_fields(ModelKind kind) {
+  static const std::array<std::vector<CheckedField>, 4> fields = {
+      checked_fields_of(ModelKind::TorsionBox), checked_fields_of(ModelKind::SolidRect),
+      checked_fields_of(ModelKind::FullNaca), checked_fields_of(ModelKind::NacaBox)};
+  return fields.at(static_cast<std::size_t>(kind));
+}
+
 }  // namespace
 
 std::vector<units::InputWarning> section_warnings(ModelKind kind, const Inputs& inputs) {
   std::vector<units::InputWarning> warnings;
-  for (const InputField& field : input_fields(kind)) {
-    const units::KeyUnit* unit = field.is_text ? nullptr : find_input_unit(field.key);
-    if (!unit) continue;
-    if (auto warning = units::usual_range_warning(*unit, inputs.number(field.key))) {
-      warnings.push_back(std::move(*warning));
+  for (const CheckedField& field : checked_fields(kind)) {
+    // A value inside its range (or NaN) is let through without making a warning.
+    const double value = field.range ? inputs.number(field.key) : 0.0;
+    if (field.range && (value < field.range->low || value > field.range->high)) {
+      if (auto warning = units::usual_range_warning(*field.unit, value)) warnings.push_back(std::move(*warning));
     }
     if (field.key == "eta") add_beyond_tip(warnings, inputs);
   }

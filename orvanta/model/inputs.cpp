@@ -4,43 +4,31 @@
 #include <stdexcept>
 
 namespace orvanta {
-namespace {
 
-[[noreturn]] void throw_missing(std::string_view key, const char* kind) {
+void Inputs::throw_missing(std::string_view key, const char* kind) {
   throw std::out_of_range("inputs record has no " + std::string(kind) + " '" + std::string(key) + "'");
 }
 
-constexpr std::size_t tagged_characters = 7;
-
-std::uint64_t key_tag(std::string_view key) {
-  std::uint64_t tag = std::min<std::uint64_t>(key.size(), 255);
-  for (std::size_t i = 0; i < tagged_characters; ++i) {
-    tag = tag << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-  }
-  return tag;
+const Inputs::Entry* Inputs::find_unslotted(std::string_view key) const {
+  const auto found = std::find_if(entries_.begin(), entries_.end(), [key](const Entry& e) { return e.first == key; });
+  return found == entries_.end() ? nullptr : &*found;
 }
 
-}  // namespace
-
-const Inputs::Entry* Inputs::find(std::string_view key) const {
+void Inputs::append(std::string_view key, InputValue value) {
+  entries_.emplace_back(std::string(key), std::move(value));
+  if (entries_.size() > most_slotted) return;
   const std::uint64_t tag = key_tag(key);
-  const bool tag_decides = key.size() <= tagged_characters;
-  for (std::size_t i = 0; i < key_tags_.size(); ++i) {
-    if (key_tags_[i] == tag && (tag_decides || entries_[i].first == key)) return &entries_[i];
-  }
-  return nullptr;
-}
-
-Inputs::Entry* Inputs::find(std::string_view key) {
-  return const_cast<Entry*>(static_cast<const Inputs*>(this)->find(key));
+  tags_[entries_.size() - 1] = tag;
+  std::size_t slot = home_slot(tag);
+  while (slots_[slot] != 0) slot = (slot + 1) % slots_.size();
+  slots_[slot] = static_cast<std::uint8_t>(entries_.size());
 }
 
 void Inputs::set(std::string_view key, double value) {
   if (Entry* entry = find(key)) {
     entry->second = value;
   } else {
-    entries_.emplace_back(std::string(key), value);
-    key_tags_.push_back(key_tag(key));
+    append(key, value);
   }
 }
 
@@ -48,8 +36,7 @@ void Inputs::set(std::string_view key, std::string text) {
   if (Entry* entry = find(key)) {
     entry->second = std::move(text);
   } else {
-    entries_.emplace_back(std::string(key), std::move(text));
-    key_tags_.push_back(key_tag(key));
+    append(key, std::move(text));
   }
 }
 
@@ -58,12 +45,6 @@ bool Inputs::has(std::string_view key) const { return find(key) != nullptr; }
 bool Inputs::is_number(std::string_view key) const {
   const Entry* entry = find(key);
   return entry && std::holds_alternative<double>(entry->second);
-}
-
-double Inputs::number(std::string_view key) const {
-  const Entry* entry = find(key);
-  if (!entry || !std::holds_alternative<double>(entry->second)) throw_missing(key, "number");
-  return std::get<double>(entry->second);
 }
 
 const std::string& Inputs::text(std::string_view key) const {

@@ -63,7 +63,7 @@ void validate_naca_box(const Inputs& in) {
 
 NacaBoxResults compute_naca_box(const Inputs& in) {
   validate_naca_box(in);
-  const ClassCorrection correction = look_up_class(in);
+  const ClassCorrection& correction = look_up_class(in);
   require_naca_thickness(in);
   return compute_validated(in, correction,
                            segment_profile_geometry(in.text("naca_family"), in.text("naca_code"), in.number("x_front"),
@@ -72,7 +72,7 @@ NacaBoxResults compute_naca_box(const Inputs& in) {
 
 NacaBoxResults compute_naca_box(const Inputs& in, const SegmentGeometry& geom) {
   validate_naca_box(in);
-  const ClassCorrection correction = look_up_class(in);
+  const ClassCorrection& correction = look_up_class(in);
   require_naca_thickness(in);
   return compute_validated(in, correction, geom);
 }

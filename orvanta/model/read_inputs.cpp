@@ -1,6 +1,7 @@
 #include "orvanta/model/read_inputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/asciitext/trimmed.h"
@@ -45,28 +46,50 @@ Inputs read_inputs(ModelKind kind, const FieldTexts& texts) {
 
 Inputs read_typed_inputs(ModelKind kind, const FieldTexts& typed) { return TypedInputsReader(kind, typed).read(); }
 
-TypedInputsReader::TypedInputsReader(ModelKind kind, const FieldTexts& typed) {
-  for (const InputField& field : input_fields(kind)) {
-    const auto found = typed.find(field.key);
-    const std::string_view text = found == typed.end() ? field.default_text : std::string_view(found->second);
-    Field read{field.key, field.is_text, {}, std::nullopt};
-    if (field.is_text) {
-      read.text = field.key == "naca_code" ? asciitext::trimmed(text) : text;
-    } else {
-      read.number = numtext::parse_number(text);
-    }
-    fields_.push_back(std::move(read));
+// The model's defaults are read once; a reader starts from them.
+TypedInputsReader::TypedInputsReader(ModelKind kind, const FieldTexts& typed) : TypedInputsReader(defaults(kind)) {
+  for (const auto& [key, text] : typed) {
+    const auto field = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.key == key; });
+    if (field != fields_.end()) set_text(*field, text);
   }
-  if (std::all_of(fields_.begin(), fields_.end(), [](const Field& f) { return f.is_text || f.number; })) {
-    Inputs every;
-    for (const Field& field : fields_) {
-      if (field.is_text) {
-        every.set(field.key, field.text);
-      } else {
-        every.set(field.key, *field.number);
-      }
+}
+
+TypedInputsReader::TypedInputsReader(ModelKind kind) {
+  for (const InputField& field : input_fields(kind)) {
+    fields_.push_back({field.key, field.is_text, {}, std::nullopt});
+    set_text(fields_.back(), field.default_text);
+  }
+  if (!std::all_of(fields_.begin(), fields_.end(), [](const Field& f) { return f.is_text || f.number; })) return;
+  Inputs every;
+  for (const Field& field : fields_) {
+    if (field.is_text) {
+      every.set(field.key, field.text);
+    } else {
+      every.set(field.key, *field.number);
     }
-    template_ = std::move(every);
+  }
+  template_ = std::move(every);
+}
+
+const TypedInputsReader& TypedInputsReader::defaults(ModelKind kind) {
+  static const std::array<TypedInputsReader, 4> readers = {
+      TypedInputsReader(ModelKind::TorsionBox), TypedInputsReader(ModelKind::SolidRect),
+      TypedInputsReader(ModelKind::FullNaca), TypedInputsReader(ModelKind::NacaBox)};
+  return readers.at(static_cast<std::size_t>(kind));
+}
+
+// The field reads the text; the template follows it while every value reads.
+void TypedInputsReader::set_text(Field& field, std::string_view text) {
+  if (field.is_text) {
+    field.text = field.key == "naca_code" ? asciitext::trimmed(text) : text;
+    if (template_) template_->set(field.key, field.text);
+    return;
+  }
+  field.number = numtext::parse_number(text);
+  if (!field.number) {
+    template_.reset();
+  } else if (template_) {
+    template_->set(field.key, *field.number);
   }
 }
 

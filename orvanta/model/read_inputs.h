@@ -60,6 +60,11 @@ class TypedInputsReader {
     std::optional<double> number;  // a number key's value; none when its text is no number
   };
 
+  // The model's default texts read.
+  explicit TypedInputsReader(ModelKind kind);
+  static const TypedInputsReader& defaults(ModelKind kind);
+  void set_text(Field& field, std::string_view text);
+
   // The replacement of the key or the field's own value; none for a number
   // key without a finite number.
   std::optional<InputValue> value_of(const Field& field, const std::vector<Replacement>& replacements) const;

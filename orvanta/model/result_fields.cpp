@@ -1,5 +1,7 @@
 #include "orvanta/model/result_fields.h"
 
+#include <cmath>
+
 #include "orvanta/model/checked_math.h"
 
 namespace orvanta {
@@ -119,7 +121,8 @@ std::vector<ResultField> result_fields(const NacaBoxResults& r) {
 
 void require_finite_fields(const std::vector<ResultField>& fields) {
   for (const ResultField& field : fields) {
-    if (const double* number = std::get_if<double>(&field.value)) require_finite(*number, field.key);
+    const double* number = std::get_if<double>(&field.value);
+    if (number && !std::isfinite(*number)) require_finite(*number, field.key);
   }
 }
 

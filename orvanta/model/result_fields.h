@@ -9,7 +9,9 @@
 
 namespace orvanta {
 
-using ResultValue = std::variant<double, std::string>;
+// A text is a view into the record the fields were taken from, which must
+// outlive them: listing a record allocates no copies of its texts.
+using ResultValue = std::variant<double, std::string_view>;
 
 struct ResultField {
   std::string_view key;

@@ -32,10 +32,10 @@ double divergence_speed(double stiffness, double denominator) {
 
 }  // namespace
 
-ClassCorrection look_up_class(const Inputs& inputs) {
-  auto correction = find_class_correction(inputs.text("aircraft_class"));
+const ClassCorrection& look_up_class(const Inputs& inputs) {
+  const ClassCorrection* correction = class_correction_row(inputs.text("aircraft_class"));
   if (!correction) throw InputError("Izabrana klasa aviona nema definisanu korekciju.");
-  return std::move(*correction);
+  return *correction;
 }
 
 void require_positive(const Inputs& inputs, std::initializer_list<std::string_view> keys) {

@@ -14,7 +14,7 @@ inline constexpr std::string_view char_chord_message = "Tetiva u karakterističn
 inline constexpr std::string_view taper_message = "Za trenutni integral pretpostavljeno je sužavanje krila: l_n ≤ l_s.";
 
 // The class of inputs' aircraft_class, or InputError "Izabrana klasa aviona nema definisanu korekciju.".
-ClassCorrection look_up_class(const Inputs& inputs);
+const ClassCorrection& look_up_class(const Inputs& inputs);
 
 // Raises "Veličina {k} mora biti pozitivna." for the first key whose value is <= 0.
 void require_positive(const Inputs& inputs, std::initializer_list<std::string_view> keys);

@@ -21,7 +21,7 @@ void validate_solid_rect(const Inputs& in) {
 
 SolidRectResults compute_solid_rect(const Inputs& in) {
   validate_solid_rect(in);
-  const ClassCorrection correction = look_up_class(in);
+  const ClassCorrection& correction = look_up_class(in);
   SolidRectResults r;
   fill_class_and_planform(r, in, correction);
   require_positive_char_chord(r.l_char);

@@ -53,7 +53,7 @@ void validate_torsion_box(const Inputs& in) {
 
 TorsionBoxResults compute_torsion_box(const Inputs& in) {
   validate_torsion_box(in);
-  const ClassCorrection correction = look_up_class(in);
+  const ClassCorrection& correction = look_up_class(in);
   TorsionBoxResults r;
   r.aircraft_class = in.text("aircraft_class");
   r.x_front = in.number("x_front");

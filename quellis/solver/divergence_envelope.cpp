@@ -21,8 +21,8 @@ std::string parameter(std::string_view key) { return "Parametar " + envelope_fie
 
 void check_dive_speed(const std::optional<double>& V_DD) {
   if (V_DD && !(*V_DD > 0.0 && *V_DD <= highest_shown_speed)) {
-    throw InputError(parameter("V_DD") + " mora biti veci od 0 i najvise " + numtext::general(highest_shown_speed, 3) +
-                     ".");
+    throw InputError(
+        parameter("V_DD") + " mora biti veci od 0 i najvise " + numtext::general(highest_shown_speed, 3) + ".", "V_DD");
   }
 }
 
@@ -55,7 +55,7 @@ double true_divergence_speed(double q_D0, const AtmosphereState& air, bool incom
 double dive_speed_margin(double V_EAS, double V_DD) {
   const double margin = V_EAS / V_DD / dive_speed_factor;
   if (!std::isfinite(margin)) {
-    throw InputError(parameter("V_DD") + " je premali da bi se odnos V_D,EAS / (1.2 V_DD) izrazio brojem.");
+    throw InputError(parameter("V_DD") + " je premali da bi se odnos V_D,EAS / (1.2 V_DD) izrazio brojem.", "V_DD");
   }
   return margin;
 }
@@ -78,14 +78,16 @@ EnvelopeRow envelope_row(double q_D0, double h, const EnvelopeRequest& request) 
 
 std::vector<double> envelope_altitudes(double h_max, double h_step) {
   if (!(h_max > 0.0 && h_max <= isa::highest_altitude)) {
-    throw InputError(parameter("h_max") + " mora biti veci od 0 i najvise " +
-                     numtext::general(isa::highest_altitude, 9) + ".");
+    throw InputError(
+        parameter("h_max") + " mora biti veci od 0 i najvise " + numtext::general(isa::highest_altitude, 9) + ".",
+        "h_max");
   }
   if (!(h_step > 0.0 && std::isfinite(h_step)))
-    throw InputError(parameter("h_step") + " mora biti pozitivan i konacan.");
+    throw InputError(parameter("h_step") + " mora biti pozitivan i konacan.", "h_step");
   const auto too_many = [&] {
     return InputError(parameter("h_step") + " je premali: do visine " + numtext::general(h_max, 9) +
-                      " m daje vise od " + numtext::plain_int(most_envelope_rows) + " visina.");
+                          " m daje vise od " + numtext::plain_int(most_envelope_rows) + " visina.",
+                      "h_step");
   };
   if (h_max / h_step >= most_envelope_rows) throw too_many();
   const int intervals = static_cast<int>(std::floor(h_max / h_step * (1.0 + same_altitude)));

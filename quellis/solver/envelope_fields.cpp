@@ -17,7 +17,7 @@ std::vector<ParameterField> make_fields() {
 }
 
 double number_of(const TextOfKey& text_of_key, std::string_view key) {
-  return field_number(envelope_field_label(key), text_of_key(key));
+  return field_number(envelope_field_label(key), text_of_key(key), std::string(key));
 }
 
 }  // namespace

@@ -78,9 +78,9 @@ const std::string& label_in(const std::vector<ParameterField>& fields, std::stri
 
 const std::string& field_label(std::string_view key) { return label_in(parameter_fields(), key); }
 
-double field_number(const std::string& label, const std::string& text) {
+double field_number(const std::string& label, const std::string& text, const std::string& key) {
   const auto value = numtext::parse_number(text, /*allow_nonfinite=*/true);
-  if (!value) throw InputError("Vrednost polja " + label + " nije broj: '" + text + "'.");
+  if (!value) throw InputError("Vrednost polja " + label + " nije broj: '" + text + "'.", key);
   return *value;
 }
 

@@ -26,8 +26,9 @@ const std::string& field_label(std::string_view key);
 const std::string& label_in(const std::vector<ParameterField>& fields, std::string_view key);
 
 // The number an entry's text holds. Throws InputError naming the field by its
-// label; infinities and NaN are read, for the checks to refuse by name.
-double field_number(const std::string& label, const std::string& text);
+// label (and by its key when given); infinities and NaN are read, for the
+// checks to refuse by name.
+double field_number(const std::string& label, const std::string& text, const std::string& key = {});
 
 // Returns the entry text of a field key.
 using TextOfKey = std::function<std::string(std::string_view key)>;

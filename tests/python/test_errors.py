@@ -39,6 +39,26 @@ def test_refused_value_names_its_key_with_the_calculators_message(call, key, arg
     assert str(refused.value) in calculator_message(*arguments)
 
 
+@pytest.mark.parametrize(
+    "keyword,value,flag",
+    [
+        ("h_max", -5, "--h-max"),
+        ("h_max", "5kg", "--h-max"),
+        ("h_step", 0, "--h-step"),
+        ("h_step", "abc", "--h-step"),
+        ("dive_speed", -3, "--dive-speed"),
+        ("dive_speed", "3 m", "--dive-speed"),
+    ],
+)
+def test_a_refused_envelope_option_names_its_keyword(keyword, value, flag):
+    with pytest.raises(wingdiv.InputError) as refused:
+        wingdiv.envelope(**{keyword: value})
+    assert refused.value.key == keyword
+    # the calculator's message, the option named as the keyword
+    expected = calculator_message("envelope", flag, str(value))
+    assert str(refused.value) == expected.replace(flag, keyword) and "--" not in str(refused.value)
+
+
 def test_unknown_and_doubled_keys_are_refused_by_name():
     with pytest.raises(wingdiv.InputError) as unknown:
         wingdiv.section("torsion_box", wingspan=10)

@@ -11,8 +11,8 @@ import wingdiv
 
 def assert_point_is_scalar_call(many, index, result):
     for column, values in many.items():
-        if column == "error":
-            assert values[index] == ""
+        if column in ("error", "warning"):
+            assert values[index] == "\n".join(result.warnings if column == "warning" else ())
             continue
         path = column.split(".")
         expected = result
@@ -50,10 +50,26 @@ def test_a_failed_point_is_nan_with_the_calculators_message():
     with pytest.raises(wingdiv.InputError) as refused:
         wingdiv.section("torsion_box", b=-5.0)
     assert many["error"][1] == str(refused.value)
-    assert many["error"][2] != "" and many["error"][3].startswith("t2")
+    # a number that is not finite fails as its text does when typed
+    assert many["error"][2] == "b: 'nan' is not a finite number" and many["error"][3].startswith("t2")
     assert many["error"][0] == "" and not math.isnan(many["V_div"][0])
     for i in (1, 2, 3):
         assert math.isnan(many["V_div"][i]) and math.isnan(many["inputs.b"][i])
+
+
+def test_each_point_has_the_warnings_of_its_scalar_call():
+    # fixed G warns at every point; eta beyond the tip and the low G only where given; -1 fails
+    G = [27.69e9, 27.69, 27.69e9, 27.69e9]
+    eta = [0.5, 1.2, 0.6, -1.0]
+    many = wingdiv.section_many("torsion_box", G=G, eta=eta, rho_m=50.0)
+    for i in range(3):
+        one = wingdiv.section("torsion_box", G=G[i], eta=eta[i], rho_m=50.0)
+        assert many["warning"][i] == "\n".join(one.warnings)
+    assert len(many["warning"][1].split("\n")) == 3
+    assert many["warning"][3] == "" and many["error"][3] != ""
+    assert many.warnings == wingdiv.section("torsion_box", rho_m=50.0).warnings
+    wings = wingdiv.galerkin_many(L=[4.0, 1e4])
+    assert list(wings["warning"]) == ["", "\n".join(wingdiv.galerkin(L=1e4).warnings)] and wings["warning"][1]
 
 
 def test_galerkin_many_points_equal_galerkin_calls():
@@ -61,7 +77,7 @@ def test_galerkin_many_points_equal_galerkin_calls():
     t = np.array([[0.0008], [0.001]])
     many = wingdiv.galerkin_many(L=L, t=t, M=np.array([3, 4]), exact=True)
     assert set(many) == {"M", "V_D", "q_D", "eigen_residual", "cond_Ks", "k_J", "S_full", "exact.V_D", "exact.q_D",
-                         "error"}
+                         "error", "warning"}
     for i, j in np.ndindex(2, 2):
         one = wingdiv.galerkin(L=float(L[j]), t=float(t[i, 0]), M=int([3, 4][j]), exact=True)
         assert_point_is_scalar_call(many, (i, j), one)
@@ -72,7 +88,7 @@ def test_the_answer_does_not_depend_on_the_threads():
     one = wingdiv.section_many("torsion_box", b=b, jobs=1)
     two = wingdiv.section_many("torsion_box", b=b, jobs=2)
     for column in one:
-        assert np.array_equal(one[column], two[column], equal_nan=column != "error"), column
+        assert np.array_equal(one[column], two[column], equal_nan=column not in ("error", "warning")), column
 
 
 def test_scalars_alone_give_one_point_of_shape_nothing():

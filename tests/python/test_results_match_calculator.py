@@ -122,3 +122,18 @@ def test_classes_are_the_calculators():
 
 def test_version_is_the_programs():
     assert run("--version").split()[-1] == wingdiv.__version__
+
+
+def test_values_read_one_by_one_are_those_of_the_whole_mapping():
+    # A value is made when it is read: the single reads, the views and to_dict() agree.
+    expected = document("galerkin", "--exact", "--twist", "300")
+    expected.pop("schema"), expected.pop("units")
+    single = wingdiv.galerkin(exact=True, twist=300)
+    assert single.convergence[0].V_D == expected["convergence"][0]["V_D"]
+    assert single.convergence[0].units == {"M": "-", "V_D": "m/s", "change": "%"}
+    assert single["exact"].to_dict() == expected["exact"]
+    assert single.get("no_such_key", 7) == 7 and "V_D" in single and 1 not in single
+    whole = wingdiv.galerkin(exact=True, twist=300)
+    assert list(whole) == list(expected) and len(whole) == len(expected)
+    assert {key: whole[key] for key in whole} == dict(whole.items())
+    assert whole.to_dict() == expected and single == whole

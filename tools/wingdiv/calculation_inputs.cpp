@@ -78,7 +78,7 @@ std::optional<CaseSource> galerkin_case_of(const Request& request) {
 
 std::vector<std::string> section_warnings(orvanta::ModelKind kind, const FieldTexts& fields) {
   try {
-    return english(orvanta::section_warnings(kind, orvanta::read_typed_inputs(kind, fields)));
+    return section_warnings_of(kind, orvanta::read_typed_inputs(kind, fields));
   } catch (const orvanta::InputError&) {
     return {};  // the calculation reports it
   }
@@ -86,10 +86,18 @@ std::vector<std::string> section_warnings(orvanta::ModelKind kind, const FieldTe
 
 std::vector<std::string> galerkin_warnings(const FieldTexts& fields) {
   try {
-    return english(quellis::parameter_warnings(read_wing(fields)));
+    return galerkin_warnings_of(read_wing(fields));
   } catch (const quellis::SolverError&) {
     return {};  // the calculation reports it
   }
+}
+
+std::vector<std::string> section_warnings_of(orvanta::ModelKind kind, const orvanta::Inputs& inputs) {
+  return english(orvanta::section_warnings(kind, inputs));
+}
+
+std::vector<std::string> galerkin_warnings_of(const quellis::WingParameters& wing) {
+  return english(quellis::parameter_warnings(wing));
 }
 
 void print_warnings(const std::vector<std::string>& warnings, const Request& request) {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "orvanta/model/inputs.h"
 #include "orvanta/model/model_kind.h"
+#include "quellis/solver/wing_parameters.h"
 #include "tools/wingdiv/request.h"
 #include "tools/wingdiv/typed_inputs.h"
 
@@ -31,6 +33,10 @@ CollectedInputs compare_inputs(const Request& request, const std::optional<CaseS
 // not read, since the calculation then reports the reason.
 std::vector<std::string> section_warnings(orvanta::ModelKind kind, const FieldTexts& fields);
 std::vector<std::string> galerkin_warnings(const FieldTexts& fields);
+
+// The same of inputs already read (a computed point's).
+std::vector<std::string> section_warnings_of(orvanta::ModelKind kind, const orvanta::Inputs& inputs);
+std::vector<std::string> galerkin_warnings_of(const quellis::WingParameters& wing);
 
 // The warnings about unusual values on standard error, unless --quiet. They
 // follow a calculation that succeeded: a refused value has its own message.

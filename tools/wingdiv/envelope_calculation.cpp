@@ -12,7 +12,7 @@ namespace {
 
 // An option's text in the unit of the window's field (m, m/s EAS); the field's
 // default where the option is not given.
-std::string option_text(const std::optional<std::string>& typed, const char* option, units::Dimension dimension,
+std::string option_text(const std::optional<std::string>& typed, const std::string& option, units::Dimension dimension,
                         const char* unit, const char* field) {
   if (!typed) {
     for (const quellis::ParameterField& f : quellis::envelope_fields()) {
@@ -21,16 +21,16 @@ std::string option_text(const std::optional<std::string>& typed, const char* opt
     return {};
   }
   const units::UnitText converted = units::to_base_unit_text({option, dimension, unit}, *typed);
-  if (!converted.ok()) throw ValueProblem(converted.error);
+  if (!converted.ok()) throw ValueProblem(converted.error, field);
   return converted.text;
 }
 
 }  // namespace
 
-EnvelopeOptions envelope_options(const Request& request) {
-  return {option_text(request.h_max, "--h-max", units::Dimension::Length, "m", "h_max"),
-          option_text(request.h_step, "--h-step", units::Dimension::Length, "m", "h_step"),
-          option_text(request.dive_speed, "--dive-speed", units::Dimension::Speed, "m/s", "V_DD"), request.exact,
+EnvelopeOptions envelope_options(const Request& request, const EnvelopeOptionNames& names) {
+  return {option_text(request.h_max, names.h_max, units::Dimension::Length, "m", "h_max"),
+          option_text(request.h_step, names.h_step, units::Dimension::Length, "m", "h_step"),
+          option_text(request.dive_speed, names.dive_speed, units::Dimension::Speed, "m/s", "V_DD"), request.exact,
           request.incompressible};
 }
 

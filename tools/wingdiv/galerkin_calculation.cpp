@@ -34,9 +34,12 @@ GalerkinOutcome compute_galerkin(const FieldTexts& typed, bool exact, std::optio
   return outcome;
 }
 
-GalerkinOutcome GalerkinPoints::compute(const std::vector<FieldText>& replaced) const {
+GalerkinOutcome GalerkinPoints::compute(const std::vector<FieldValue>& replaced) const {
   FieldTexts typed = typed_;
-  for (const auto& [field, text] : replaced) typed.insert_or_assign(std::string(field), text);
+  for (const auto& [field, value] : replaced) {
+    const std::string* text = std::get_if<std::string>(&value);
+    typed.insert_or_assign(std::string(field), text ? *text : numtext::plain(std::get<double>(value)));
+  }
   GalerkinOutcome outcome;
   outcome.parameters = read_wing(typed);
   outcome.result = quellis::divergence_speed(outcome.parameters);

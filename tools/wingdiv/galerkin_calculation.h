@@ -25,12 +25,10 @@ GalerkinOutcome compute_galerkin(const FieldTexts& typed, bool exact, std::optio
 // study and no twist.
 class GalerkinPoints {
  public:
-  using FieldText = std::pair<std::string_view, std::string>;  // a field and its text
-
   GalerkinPoints(FieldTexts typed, bool exact) : typed_(std::move(typed)), exact_(exact) {}
 
   // Throws quellis::SolverError. Safe to call from several threads at once.
-  GalerkinOutcome compute(const std::vector<FieldText>& replaced) const;
+  GalerkinOutcome compute(const std::vector<FieldValue>& replaced) const;
 
  private:
   FieldTexts typed_;

@@ -28,8 +28,9 @@ class PointRun {
     out_.points = points;
     out_.columns = columns;
     // Not filled here: each thread first touches the memory of its own points.
-    out_.numbers.reset(new double[points * columns]);
+    out_.numbers = sweep_engine::number_buffer(points * columns);
     out_.errors.resize(points);
+    out_.warnings.resize(points);
   }
 
   bool take(PointBlock& block) {
@@ -43,10 +44,10 @@ class PointRun {
   // Each block writes only its own points, so blocks compute side by side.
   void compute(const PointBlock& block) {
     PointFields fields;
-    for (const PointValues& value : values_) fields.emplace_back(value.key.field, std::string());
+    for (const PointValues& value : values_) fields.emplace_back(value.key.field, orvanta::InputValue());
     for (std::size_t point = block.first; point < block.first + block.count; ++point) {
       double* const row = out_.numbers.get() + point * out_.columns;
-      out_.errors[point] = compute_point(point, fields, row);
+      out_.errors[point] = compute_point(point, fields, row, out_.warnings[point]);
       if (!out_.errors[point].empty()) std::fill(row, row + out_.columns, std::nan(""));
     }
   }
@@ -55,12 +56,14 @@ class PointRun {
 
  private:
   // The point's message; empty when it computed.
-  std::string compute_point(std::size_t point, PointFields& fields, double* row) const {
+  std::string compute_point(std::size_t point, PointFields& fields, double* row, std::string& warning_lines) const {
     try {
       for (std::size_t v = 0; v < values_.size(); ++v) {
-        fields[v].second = field_text(values_[v].key, values_[v].typed(point));
+        fields[v].second = values_[v].field_value(point);
       }
-      numbers_(fields, row);
+      for (const std::string& warning : numbers_(fields, row)) {
+        warning_lines += (warning_lines.empty() ? "" : "\n") + warning;
+      }
       return {};
     } catch (const ValueProblem& problem) {
       return problem.what();
@@ -82,6 +85,12 @@ class PointRun {
 
 std::string PointValues::typed(std::size_t point) const {
   return numbers.empty() ? texts[point] : numtext::plain(numbers[point]);
+}
+
+orvanta::InputValue PointValues::field_value(std::size_t point) const {
+  const bool in_field_unit = key.unit && key.field_unit == key.unit->base_unit;
+  if (!numbers.empty() && in_field_unit && std::isfinite(numbers[point])) return numbers[point];
+  return field_text(key, typed(point));
 }
 
 PointColumns compute_point_columns(std::size_t points, const std::vector<PointValues>& values, std::size_t columns,

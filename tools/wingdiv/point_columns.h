@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/sweep_engine/number_buffer.h"
 #include "tools/wingdiv/input_keys.h"
+#include "tools/wingdiv/typed_inputs.h"
 
 namespace wingdiv {
 
@@ -23,23 +25,30 @@ struct PointValues {
 
   // Point i's value as typed: a number as its shortest text.
   std::string typed(std::size_t point) const;
+
+  // Point i's value for the key's field, as field_text() reads the typed
+  // value; a finite number in the field's own unit stands as itself. Throws
+  // ValueProblem as field_text() does.
+  orvanta::InputValue field_value(std::size_t point) const;
 };
 
-// The fields a point sets, each with its text in the field's unit.
-using PointFields = std::vector<std::pair<std::string_view, std::string>>;
+// The fields a point sets, each with its value in the field's unit.
+using PointFields = std::vector<FieldValue>;
 
-// Computes one point: every one of its result columns' numbers into `row`. Throws the
-// model's or the solver's error for a point that fails. Called from several
-// threads at once.
-using PointNumbers = std::function<void(const PointFields& fields, double* row)>;
+// Computes one point: every one of its result columns' numbers into `row`,
+// and returns the warnings about its inputs (empty when there are none).
+// Throws the model's or the solver's error for a point that fails. Called
+// from several threads at once.
+using PointNumbers = std::function<std::vector<std::string>(const PointFields& fields, double* row)>;
 
 struct PointColumns {
   std::size_t points = 0;
   std::size_t columns = 0;
   // Column c of point i at i * columns + c, so that a point writes one run
   // of memory; NaN where the point failed.
-  std::unique_ptr<double[]> numbers;
-  std::vector<std::string> errors;  // the point's message; empty where it computed
+  sweep_engine::NumberBuffer numbers;
+  std::vector<std::string> errors;    // the point's message; empty where it computed
+  std::vector<std::string> warnings;  // the point's warnings one per line; empty where none or failed
 };
 
 // Every point on `jobs` threads. A value that does not read (a unit of another

@@ -67,6 +67,11 @@ Json json_document(const Json& results, const std::optional<Json>& error, const 
 
 }  // namespace
 
+void append_new_member(Json& object, std::string key, Json value) {
+  Json::object_t& members = object.get_ref<Json::object_t&>();
+  static_cast<Json::object_t::Container&>(members).emplace_back(std::move(key), std::move(value));
+}
+
 std::string OutputColumn::header() const {
   return kind == ColumnKind::Number && !unit.empty() ? path + " [" + unit + "]" : path;
 }

@@ -27,6 +27,11 @@ struct OutputColumn {
   std::string header() const;
 };
 
+// Appends a member under a key the object does not hold yet, without the
+// search that `object[key]` makes (an object built from a record's distinct
+// keys). `object` must be an object.
+void append_new_member(Json& object, std::string key, Json value);
+
 // The header names of the columns.
 std::vector<std::string> csv_header(const std::vector<OutputColumn>& columns);
 

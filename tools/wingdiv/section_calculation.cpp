@@ -1,5 +1,7 @@
 #include "tools/wingdiv/section_calculation.h"
 
+#include <algorithm>
+
 #include "common/asciitext/trimmed.h"
 
 namespace wingdiv {
@@ -24,11 +26,16 @@ orvanta::AnyResults compute_section_texts(orvanta::ModelKind kind, FieldTexts ty
 SectionPoints::SectionPoints(orvanta::ModelKind kind, FieldTexts typed)
     : kind_(kind), reader_(kind, with_family_trimmed(std::move(typed))) {}
 
-orvanta::AnyResults SectionPoints::compute(const std::vector<FieldText>& replaced) const {
-  std::vector<orvanta::TypedInputsReader::Replacement> replacements;
-  replacements.reserve(replaced.size());
-  for (const auto& [field, text] : replaced) {
-    replacements.emplace_back(field, field == "naca_family" ? family_text(text) : text);
+orvanta::AnyResults SectionPoints::compute(const std::vector<FieldValue>& replaced) const {
+  const auto is_family_text = [](const FieldValue& value) {
+    return value.first == "naca_family" && std::holds_alternative<std::string>(value.second);
+  };
+  if (std::none_of(replaced.begin(), replaced.end(), is_family_text)) {
+    return orvanta::compute_section(kind_, reader_.read(replaced));
+  }
+  std::vector<orvanta::TypedInputsReader::Replacement> replacements = replaced;
+  for (auto& replacement : replacements) {
+    if (is_family_text(replacement)) replacement.second = family_text(std::get<std::string>(replacement.second));
   }
   return orvanta::compute_section(kind_, reader_.read(replacements));
 }

@@ -20,12 +20,10 @@ orvanta::AnyResults compute_section_texts(orvanta::ModelKind kind, FieldTexts ty
 // compute_section_texts gives for the texts with its fields replaced.
 class SectionPoints {
  public:
-  using FieldText = std::pair<std::string_view, std::string>;  // a field and its text
-
   SectionPoints(orvanta::ModelKind kind, FieldTexts typed);
 
   // Throws orvanta::InputError. Safe to call from several threads at once.
-  orvanta::AnyResults compute(const std::vector<FieldText>& replaced) const;
+  orvanta::AnyResults compute(const std::vector<FieldValue>& replaced) const;
 
  private:
   orvanta::ModelKind kind_;

@@ -21,16 +21,17 @@ std::string field_value_text(const orvanta::ResultValue& value) {
   if (const double* number = std::get_if<double>(&value)) {
     return std::isfinite(*number) ? numtext::plain(*number) : "—";
   }
-  return std::get<std::string>(value);
+  return std::string(std::get<std::string_view>(value));
 }
 
 Json field_json(const orvanta::ResultValue& value) {
   if (const double* number = std::get_if<double>(&value)) return number_or_null(*number);
-  return std::get<std::string>(value);
+  return std::string(std::get<std::string_view>(value));
 }
 
 std::vector<ResultField> input_fields_of(const orvanta::Inputs& inputs) {
   std::vector<ResultField> fields;
+  fields.reserve(inputs.size());
   for (const auto& [key, value] : inputs) {
     fields.push_back({key, std::visit([](const auto& v) { return orvanta::ResultValue(v); }, value)});
   }
@@ -60,9 +61,15 @@ std::vector<OutputColumn> number_columns(orvanta::ModelKind kind) {
   return columns;
 }
 
+// A record's keys are distinct, so each is appended without a search.
+void append_fields(Json& object, const std::vector<ResultField>& fields) {
+  object.get_ref<Json::object_t&>().reserve(object.size() + fields.size());
+  for (const ResultField& field : fields) append_new_member(object, std::string(field.key), field_json(field.value));
+}
+
 Json object_of(const std::vector<ResultField>& fields) {
   Json object = Json::object();
-  for (const ResultField& field : fields) object[std::string(field.key)] = field_json(field.value);
+  append_fields(object, fields);
   return object;
 }
 
@@ -74,7 +81,8 @@ std::string input_unit(orvanta::ModelKind kind, std::string_view key) {
 }
 
 OutputColumn column_of(const std::string& prefix, const ResultField& field, const std::string& unit) {
-  if (std::holds_alternative<std::string>(field.value)) return {prefix + std::string(field.key), ColumnKind::Text, ""};
+  if (std::holds_alternative<std::string_view>(field.value))
+    return {prefix + std::string(field.key), ColumnKind::Text, ""};
   return {prefix + std::string(field.key), ColumnKind::Number, unit};
 }
 
@@ -128,7 +136,9 @@ const std::vector<OutputColumn>& section_number_columns(orvanta::ModelKind kind)
 void section_numbers(const orvanta::AnyResults& results, double* out) {
   std::visit(
       [&out](const auto& r) {
-        put_numbers(input_fields_of(r.inputs), out);
+        for (const auto& [key, value] : r.inputs) {
+          if (const double* number = std::get_if<double>(&value)) *out++ = *number;
+        }
         put_numbers(orvanta::result_fields(r), out);
         put_numbers(geometry_of(r), out);
       },
@@ -139,11 +149,10 @@ Json section_document(const orvanta::AnyResults& results) {
   return std::visit(
       [](const auto& r) {
         Json json = Json::object();
-        json["inputs"] = object_of(input_fields_of(r.inputs));
-        for (const ResultField& field : orvanta::result_fields(r))
-          json[std::string(field.key)] = field_json(field.value);
+        append_new_member(json, "inputs", object_of(input_fields_of(r.inputs)));
+        append_fields(json, orvanta::result_fields(r));
         const auto geometry = geometry_of(r);
-        if (!geometry.empty()) json["geom"] = object_of(geometry);
+        if (!geometry.empty()) append_new_member(json, "geom", object_of(geometry));
         return json;
       },
       results);

@@ -24,7 +24,7 @@ namespace wingdiv {
 namespace {
 
 // The swept fields of a point with their texts, in the order of the axes.
-using SweptTexts = std::vector<SectionPoints::FieldText>;
+using SweptTexts = std::vector<FieldValue>;
 
 // The results of one point, in the order of the result columns. Throws the
 // model's or the solver's error for a point that fails. Safe to call from

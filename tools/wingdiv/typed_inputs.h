@@ -7,12 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "orvanta/model/inputs.h"
 #include "tools/wingdiv/input_keys.h"
 #include "tools/wingdiv/problems.h"
 
 namespace wingdiv {
 
 using FieldTexts = std::map<std::string, std::string, std::less<>>;
+
+// A field set to one point's value: a number in the field's unit, which
+// stands as its shortest text would, or a text as the field holds it.
+using FieldValue = std::pair<std::string_view, orvanta::InputValue>;
 
 struct Assignment {
   std::string key;

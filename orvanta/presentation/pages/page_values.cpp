@@ -14,7 +14,11 @@ void add_page_values(PageValues& values, const std::vector<ResultField>& fields,
   for (const auto& field : fields) {
     const std::string key =
         prefix.empty() ? std::string(field.key) : std::string(prefix) + "." + std::string(field.key);
-    std::visit([&](const auto& v) { values.set(key, v); }, field.value);
+    if (const double* number = std::get_if<double>(&field.value)) {
+      values.set(key, *number);
+    } else {
+      values.set(key, std::string(std::get<std::string_view>(field.value)));
+    }
   }
 }
 

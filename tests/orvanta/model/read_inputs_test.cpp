@@ -58,6 +58,24 @@ TEST(InputsRecord, TellsApartKeysThatShareTheirBeginning) {
   EXPECT_FALSE(inputs.has(std::string_view("a\0c", 3)));
 }
 
+// Keys are found through a table of slots up to a size, by their tags beyond it.
+TEST(InputsRecord, FindsEveryKeyOfARecordOfAnySizeAndOfItsCopy) {
+  Inputs inputs;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 100; ++i) keys.push_back("t" + std::to_string(i));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    inputs.set(keys[i], static_cast<double>(i));
+    const Inputs copy = inputs;
+    for (std::size_t j = 0; j <= i; ++j) ASSERT_EQ(copy.number(keys[j]), static_cast<double>(j)) << i << " " << j;
+    ASSERT_FALSE(copy.has("t100")) << i;
+  }
+  inputs.set("t7", "seven");
+  inputs.set("t77", -1.0);
+  EXPECT_EQ(inputs.size(), keys.size());
+  EXPECT_EQ(inputs.text("t7"), "seven");
+  EXPECT_EQ(inputs.number("t77"), -1.0);
+}
+
 TEST(ReadInputs, ReadsEveryKeyOfTheModelInFieldOrder) {
   for (ModelKind kind : all_model_kinds) {
     const Inputs inputs = read_inputs(kind, field_texts(kind));
