@@ -28,6 +28,7 @@ void report_pdf_naca_box_defaults(benchmark::State& state) {
                               [&] { return orvanta::compute_section(ModelKind::NacaBox, inputs); },
                               text,
                               orvanta::report_timestamp(QDateTime::currentDateTime()),
+                              {},
                               {}};
     const auto failure = orvanta::write_current_view_pdf(path, std::move(view), orvanta::current_view_font_lookup());
     if (failure) state.SkipWithError(failure->toStdString().c_str());

@@ -22,6 +22,10 @@ std::vector<std::string> input_lines(const WingParameters& p) {
   };
 }
 
+// Lines are copied in from views: GCC 12 warns falsely (-Warray-bounds) on
+// moving a long temporary string into a vector.
+void add_line(std::vector<std::string>& lines, std::string_view line) { lines.emplace_back(line); }
+
 // A number beyond the range of double is said in words, never as "nan" or "inf".
 std::string exponent_text(double v) {
   return std::isfinite(v) ? numtext::exponent(v, 3) : "not defined (beyond the range of numbers)";
@@ -29,15 +33,16 @@ std::string exponent_text(double v) {
 
 std::vector<std::string> result_lines(const DivergenceResult& r) {
   std::vector<std::string> lines;
+  const auto add = [&lines](std::string_view line) { add_line(lines, line); };
   if (std::isfinite(r.V_D)) {
-    lines.push_back("CRITICAL PRESSURE: q_D = " + numtext::fixed_or_exponent(r.q_D, 6) + " Pa");
-    lines.push_back("DIVERGENCE SPEED: V_D = " + numtext::fixed_or_exponent(r.V_D, 6) + " m/s");
+    add("CRITICAL PRESSURE: q_D = " + numtext::fixed_or_exponent(r.q_D, 6) + " Pa");
+    add("DIVERGENCE SPEED: V_D = " + numtext::fixed_or_exponent(r.V_D, 6) + " m/s");
   } else {
-    lines.push_back("No positive divergence eigenvalue in the assumed linear model.");
+    add("No positive divergence eigenvalue in the assumed linear model.");
   }
-  lines.push_back("Eigen residual = " + exponent_text(r.eigen_residual));
-  lines.push_back("cond(Ks) = " + exponent_text(r.matrices.cond_Ks));
-  if (r.matrices.cond_Ks > 1e8) lines.push_back("WARNING: polynomial basis is becoming ill-conditioned.");
+  add("Eigen residual = " + exponent_text(r.eigen_residual));
+  add("cond(Ks) = " + exponent_text(r.matrices.cond_Ks));
+  if (r.matrices.cond_Ks > 1e8) add("WARNING: polynomial basis is becoming ill-conditioned.");
   return lines;
 }
 
@@ -51,17 +56,20 @@ std::string convergence_row_line(const ConvergenceRow& row) {
 
 std::vector<std::string> divergence_report_lines(const WingParameters& p, const DivergenceResult& result,
                                                  const std::vector<ConvergenceRow>& rows) {
-  std::vector<std::string> lines{"QUELLIS – DIRECT EIGENVALUE SOLUTION", std::string(58, '=')};
-  for (std::string& line : input_lines(p)) lines.push_back(std::move(line));
-  lines.push_back(std::string(58, '-'));
-  for (std::string& line : result_lines(result)) lines.push_back(std::move(line));
-  lines.push_back("");
-  lines.push_back("CONVERGENCE (same inputs, no eta/gamma correction):");
-  lines.push_back(fmt::format("{:>3} {:>17} {:>17}", "M", "V_D [m/s]", "delta [%]"));
-  for (const ConvergenceRow& row : rows) lines.push_back(convergence_row_line(row));
-  lines.push_back("");
-  lines.push_back("NOTE: alpha and Cmac do not affect V_D in this model.");
-  lines.push_back("The current run uses ONE half-wing; no Orvanta empirical correction.");
+  std::vector<std::string> lines;
+  const auto add = [&lines](std::string_view line) { add_line(lines, line); };
+  add("QUELLIS – DIRECT EIGENVALUE SOLUTION");
+  add(std::string(58, '='));
+  for (const std::string& line : input_lines(p)) add(line);
+  add(std::string(58, '-'));
+  for (const std::string& line : result_lines(result)) add(line);
+  add("");
+  add("CONVERGENCE (same inputs, no eta/gamma correction):");
+  add(fmt::format("{:>3} {:>17} {:>17}", "M", "V_D [m/s]", "delta [%]"));
+  for (const ConvergenceRow& row : rows) add(convergence_row_line(row));
+  add("");
+  add("NOTE: alpha and Cmac do not affect V_D in this model.");
+  add("The current run uses ONE half-wing; no Orvanta empirical correction.");
   return lines;
 }
 

@@ -18,7 +18,9 @@ TEST(NumberBuffer, HoldsEveryNumberOfSmallAndLargeRuns) {
     const NumberBuffer numbers = number_buffer(count);
     ASSERT_NE(numbers, nullptr) << count;
     for (std::size_t i = 0; i < count; ++i) numbers[i] = static_cast<double>(i);
-    if (count > 0) EXPECT_EQ(numbers[count - 1], static_cast<double>(count - 1)) << count;
+    if (count > 0) {
+      EXPECT_EQ(numbers[count - 1], static_cast<double>(count - 1)) << count;
+    }
   }
 }
 
