@@ -24,7 +24,9 @@ endif()
 # A map of the house with an outdated rule table fails too.
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${FIXTURE} -DARCHITECTURE_DOC=${FIXTURE}/docs/architecture.md
                         -P ${CHECK} RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
-# CMake wraps the message at a width, so the words may stand on two lines.
-if(result EQUAL 0 OR NOT output MATCHES "shows other[ \t\r\n]+include")
+# CMake wraps the message at a width that depends on the path before it, so
+# the words are matched with the line breaks taken out.
+string(REGEX REPLACE "[ \t\r\n]+" " " flat_output "${output}")
+if(result EQUAL 0 OR NOT flat_output MATCHES "shows other include rules")
   message(FATAL_ERROR "The check passed an outdated rule table:\n${output}")
 endif()
