@@ -30,8 +30,9 @@ rule(common/cli PURE common/version)
 rule(common/csv PURE)
 rule(common/case_file_format PURE)
 rule(common/sweep_engine PURE)
+rule(common/language PURE)
 rule(common/files)
-rule(common/ui common/files common/case_file_format)
+rule(common/ui common/files common/case_file_format common/language)
 rule(common/plot common/ui common/files ${text_helpers})
 
 # Orvanta, from the bottom up: model, the pure presentation rooms and the
@@ -60,7 +61,7 @@ foreach(feature reports studies test_engine case_files materials theory)
 endforeach()
 rule(orvanta/dashboard orvanta common)
 
-rule(quellis/solver PURE ${text_helpers} common/units common/csv common/case_file_format)
+rule(quellis/solver PURE ${text_helpers} common/units common/csv common/case_file_format common/language)
 rule(quellis/gui quellis/solver common)
 
 rule(tools/method_comparison PURE orvanta/model quellis/solver ${text_helpers})

@@ -39,13 +39,21 @@ bool is_joined_qt_option(std::string_view name) {
   });
 }
 
+// "--lang=en" for an own option "--lang".
+bool is_joined_own_option(std::string_view arg, std::initializer_list<std::string_view> own_options) {
+  return std::any_of(own_options.begin(), own_options.end(), [arg](std::string_view option) {
+    return arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=';
+  });
+}
+
 }  // namespace
 
 bool CommandLine::has(std::string_view name) const {
   return std::find(switches.begin(), switches.end(), name) != switches.end();
 }
 
-CommandLine read_command_line(int argc, const char* const* argv, std::initializer_list<std::string_view> own_switches) {
+CommandLine read_command_line(int argc, const char* const* argv, std::initializer_list<std::string_view> own_switches,
+                              std::initializer_list<std::string_view> own_options_with_value) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -56,6 +64,12 @@ CommandLine read_command_line(int argc, const char* const* argv, std::initialize
       line.switches.emplace_back(arg);
       continue;
     }
+    if (std::find(own_options_with_value.begin(), own_options_with_value.end(), arg) != own_options_with_value.end()) {
+      if (i + 1 == argc) return {Request::usage_error, {}, "option '" + std::string(arg) + "' needs a value"};
+      ++i;
+      continue;
+    }
+    if (is_joined_own_option(arg, own_options_with_value)) continue;
     const std::string_view name = bare_name(arg);
     if (holds(qt_flags, name) || is_joined_qt_option(name)) continue;
     if (holds(qt_options_with_value, name)) {

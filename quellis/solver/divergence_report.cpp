@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/errors.h"
 
@@ -18,31 +19,32 @@ std::vector<std::string> input_lines(const WingParameters& p) {
       "S_full = " + g6(p.S_full()) + " m2; x_front = " + g6(p.x_front) + "; x_rear = " + g6(p.x_rear),
       "G = " + g6(p.G_GPa) + " GPa; t = " + g6(p.t) + " m; k_J = " + numtext::general(p.k_J(), 12),
       "ag = " + numtext::fixed(p.ag, 10) + " rad^-1; e = " + g6(p.e) + "; rho = " + g6(p.rho) + " kg/m3",
-      "Galerkin functions: M = " + numtext::plain_int(p.M),
+      language::format("Galerkin functions: M = {}", numtext::plain_int(p.M)),
   };
 }
 
 // A number beyond the range of double is said in words, never as "nan" or "inf".
 std::string exponent_text(double v) {
-  return std::isfinite(v) ? numtext::exponent(v, 3) : "not defined (beyond the range of numbers)";
+  return std::isfinite(v) ? numtext::exponent(v, 3) : language::text("not defined (beyond the range of numbers)");
 }
 
 std::vector<std::string> result_lines(const DivergenceResult& r) {
   std::vector<std::string> lines;
   if (std::isfinite(r.V_D)) {
-    lines.push_back("CRITICAL PRESSURE: q_D = " + numtext::fixed_or_exponent(r.q_D, 6) + " Pa");
-    lines.push_back("DIVERGENCE SPEED: V_D = " + numtext::fixed_or_exponent(r.V_D, 6) + " m/s");
+    lines.push_back(language::format("CRITICAL PRESSURE: q_D = {} Pa", numtext::fixed_or_exponent(r.q_D, 6)));
+    lines.push_back(language::format("DIVERGENCE SPEED: V_D = {} m/s", numtext::fixed_or_exponent(r.V_D, 6)));
   } else {
-    lines.push_back("No positive divergence eigenvalue in the assumed linear model.");
+    lines.push_back(language::text("No positive divergence eigenvalue in the assumed linear model."));
   }
-  lines.push_back("Eigen residual = " + exponent_text(r.eigen_residual));
+  lines.push_back(language::text("Eigen residual = ") + exponent_text(r.eigen_residual));
   lines.push_back("cond(Ks) = " + exponent_text(r.matrices.cond_Ks));
-  if (r.matrices.cond_Ks > 1e8) lines.push_back("WARNING: polynomial basis is becoming ill-conditioned.");
+  if (r.matrices.cond_Ks > 1e8)
+    lines.push_back(language::text("WARNING: polynomial basis is becoming ill-conditioned."));
   return lines;
 }
 
 std::string convergence_row_line(const ConvergenceRow& row) {
-  const std::string v = std::isfinite(row.V_D) ? numtext::fixed_or_exponent(row.V_D, 9) : "none";
+  const std::string v = std::isfinite(row.V_D) ? numtext::fixed_or_exponent(row.V_D, 9) : language::text("none");
   const std::string change = std::isfinite(row.change) ? numtext::general(row.change, 7) : "---";
   return fmt::format("{:>3} {:>17} {:>17}", numtext::plain_int(row.M), v, change);
 }
@@ -51,21 +53,23 @@ std::string convergence_row_line(const ConvergenceRow& row) {
 
 std::vector<std::string> divergence_report_lines(const WingParameters& p, const DivergenceResult& result,
                                                  const std::vector<ConvergenceRow>& rows) {
-  std::vector<std::string> lines{"QUELLIS – DIRECT EIGENVALUE SOLUTION", std::string(58, '=')};
+  std::vector<std::string> lines{language::text("QUELLIS – DIRECT EIGENVALUE SOLUTION"), std::string(58, '=')};
   for (std::string& line : input_lines(p)) lines.push_back(std::move(line));
-  lines.push_back(std::string(58, '-'));
+  lines.emplace_back(58, '-');
   for (std::string& line : result_lines(result)) lines.push_back(std::move(line));
   lines.push_back("");
-  lines.push_back("CONVERGENCE (same inputs, no eta/gamma correction):");
-  lines.push_back(fmt::format("{:>3} {:>17} {:>17}", "M", "V_D [m/s]", "delta [%]"));
+  lines.push_back(language::text("CONVERGENCE (same inputs, no eta/gamma correction):"));
+  lines.push_back(fmt::format("{:>3} {:>17} {:>17}", "M", "V_D [m/s]", language::text("delta [%]")));
   for (const ConvergenceRow& row : rows) lines.push_back(convergence_row_line(row));
   lines.push_back("");
-  lines.push_back("NOTE: alpha and Cmac do not affect V_D in this model.");
-  lines.push_back("The current run uses ONE half-wing; no Orvanta empirical correction.");
+  lines.push_back(language::text("NOTE: alpha and Cmac do not affect V_D in this model."));
+  lines.push_back(language::text("The current run uses ONE half-wing; no Orvanta empirical correction."));
   return lines;
 }
 
-std::string calculation_error_line(const std::string& message) { return "CALCULATION ERROR: " + message; }
+std::string calculation_error_line(const std::string& message) {
+  return language::text("CALCULATION ERROR: ") + message;
+}
 
 DivergenceAnalysis analyse_divergence(const WingParameters& p) {
   DivergenceAnalysis analysis;
