@@ -33,8 +33,8 @@ CommandLine read_command_line(int argc, const char* const* argv,
                               std::initializer_list<std::string_view> own_switches = {},
                               std::initializer_list<std::string_view> own_options_with_value = {});
 
-// The Qt options, as a few lines for a usage text.
-std::string_view qt_options_text();
+// The Qt options, as a few lines for a usage text, in the current language.
+std::string qt_options_text();
 
 // Answers a request other than run: the usage or the version on standard
 // output (status 0, or 1 when it could not be written), or the problem and
