@@ -26,10 +26,22 @@ std::string text_in(std::string_view context, std::string_view msgid);
 // up later by text(); it returns the text unchanged.
 constexpr const char* mark(const char* msgid) { return msgid; }
 
+// A translation with its {} placeholders filled; one whose placeholders do not
+// fit the arguments (a slip the catalogs' test catches) gives way to the msgid
+// rather than ending the program.
+template <typename... Args>
+std::string format_translation(std::string_view translation, std::string_view msgid, const Args&... args) {
+  try {
+    return fmt::format(fmt::runtime(translation), args...);
+  } catch (const fmt::format_error&) {
+    return fmt::format(fmt::runtime(msgid), args...);
+  }
+}
+
 // The text in the current language with its {} placeholders filled.
 template <typename... Args>
-std::string format(std::string_view msgid, Args&&... args) {
-  return fmt::format(fmt::runtime(text(msgid)), std::forward<Args>(args)...);
+std::string format(std::string_view msgid, const Args&... args) {
+  return format_translation(text(msgid), msgid, args...);
 }
 
 }  // namespace language

@@ -15,6 +15,7 @@ struct Entry {
   std::optional<std::string> context;
   std::optional<std::string> msgid;
   std::optional<std::string> msgstr;
+  bool fuzzy = false;  // a translation left in doubt ("#, fuzzy"), which gettext does not use
 };
 
 [[noreturn]] void fail(int line_number, std::string_view what) {
@@ -57,7 +58,7 @@ std::string unquoted(std::string_view piece, int line_number) {
 void store(PoCatalog& catalog, const Entry& entry, int line_number) {
   if (!entry.msgid && !entry.msgstr && !entry.context) return;
   if (!entry.msgid || !entry.msgstr) fail(line_number, "an entry needs a msgid and a msgstr");
-  if (entry.msgid->empty() || entry.msgstr->empty()) return;  // the header, or not translated yet
+  if (entry.msgid->empty() || entry.msgstr->empty() || entry.fuzzy) return;  // the header, or not translated yet
   const std::string key = catalog_key(entry.context.value_or(""), *entry.msgid);
   if (!catalog.emplace(key, *entry.msgstr).second) fail(line_number, "msgid \"" + *entry.msgid + "\" twice");
 }
@@ -95,7 +96,13 @@ PoCatalog read_po_catalog(std::string_view po_text) {
       open_field = nullptr;
       continue;
     }
-    if (line.front() == '#') continue;
+    if (line.front() == '#') {
+      if (line.starts_with("#,") && line.find("fuzzy") != std::string_view::npos) {
+        begin_entry_after_msgid();
+        entry.fuzzy = true;
+      }
+      continue;
+    }
     if (line.front() == '"') {
       if (!open_field) fail(line_number, "a continuation without a keyword");
       *open_field += unquoted(line, line_number);

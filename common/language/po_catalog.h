@@ -1,7 +1,7 @@
 #pragma once
 // A gettext catalog (.po) read into a table: msgid (with its msgctxt) ->
-// msgstr. Entries with an empty msgstr and the header entry are left out, so
-// a text missing from the table is shown as its msgid.
+// msgstr. Entries with an empty msgstr, fuzzy ones and the header entry are
+// left out, so a text missing from the table is shown as its msgid.
 #include <map>
 #include <stdexcept>
 #include <string>

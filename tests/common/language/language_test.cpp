@@ -31,6 +31,12 @@ TEST_F(LanguageTest, AChosenLanguageTranslatesAndATextMissingFromItsCatalogShows
             "Parameter Semi-span L [m] must be positive.");
 }
 
+TEST(LanguageFormat, ATranslationWhosePlaceholdersDoNotFitGivesWayToTheMsgid) {
+  EXPECT_EQ(format_translation("Parametar {} {}", "Parameter {}", "L"), "Parameter L");  // one argument short
+  EXPECT_EQ(format_translation("Parametar {:d}", "Parameter {}", "L"), "Parameter L");   // a text as an integer
+  EXPECT_EQ(format_translation("Parametar {}", "Parameter {}", "L"), "Parametar L");
+}
+
 TEST_F(LanguageTest, BothCompiledCatalogsRead) {
   EXPECT_NO_THROW(read_po_catalog(english_catalog_text()));
   EXPECT_NO_THROW(read_po_catalog(serbian_catalog_text()));

@@ -32,9 +32,13 @@ TEST(PoCatalog, AContextKeepsTwoTranslationsOfOneTextApart) {
   EXPECT_EQ(catalog.at(catalog_key("state", "Open")), "Otvoren");
 }
 
-TEST(PoCatalog, AnEntryWithoutTranslationIsLeftOutSoItsMsgidShows) {
-  const PoCatalog catalog = read_po_catalog("msgid \"Help\"\nmsgstr \"\"\n");
-  EXPECT_TRUE(catalog.empty());
+TEST(PoCatalog, AnEntryWithoutATrustedTranslationIsLeftOutSoItsMsgidShows) {
+  const PoCatalog catalog = read_po_catalog(
+      "msgid \"Help\"\nmsgstr \"\"\n\n"
+      "#, fuzzy, c-format\nmsgid \"Exit\"\nmsgstr \"Izlaz iz svega\"\n"
+      "msgid \"Intro\"\nmsgstr \"Uvod\"\n");  // the next entry is trusted again
+  const PoCatalog expected{{"Intro", "Uvod"}};
+  EXPECT_EQ(catalog, expected);
 }
 
 TEST(PoCatalog, RefusesMalformedTextNamingTheLine) {
