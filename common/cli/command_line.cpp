@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/cli/console_output.h"
+#include "common/language/language.h"
 #include "common/version/version_option.h"
 
 namespace cli {
@@ -39,13 +40,21 @@ bool is_joined_qt_option(std::string_view name) {
   });
 }
 
+// "--lang=en" for an own option "--lang".
+bool is_joined_own_option(std::string_view arg, std::initializer_list<std::string_view> own_options) {
+  return std::any_of(own_options.begin(), own_options.end(), [arg](std::string_view option) {
+    return arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=';
+  });
+}
+
 }  // namespace
 
 bool CommandLine::has(std::string_view name) const {
   return std::find(switches.begin(), switches.end(), name) != switches.end();
 }
 
-CommandLine read_command_line(int argc, const char* const* argv, std::initializer_list<std::string_view> own_switches) {
+CommandLine read_command_line(int argc, const char* const* argv, std::initializer_list<std::string_view> own_switches,
+                              std::initializer_list<std::string_view> own_options_with_value) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -56,24 +65,31 @@ CommandLine read_command_line(int argc, const char* const* argv, std::initialize
       line.switches.emplace_back(arg);
       continue;
     }
+    if (std::find(own_options_with_value.begin(), own_options_with_value.end(), arg) != own_options_with_value.end()) {
+      if (i + 1 == argc) return {Request::usage_error, {}, language::format("option '{}' needs a value", arg)};
+      ++i;
+      continue;
+    }
+    if (is_joined_own_option(arg, own_options_with_value)) continue;
     const std::string_view name = bare_name(arg);
     if (holds(qt_flags, name) || is_joined_qt_option(name)) continue;
     if (holds(qt_options_with_value, name)) {
-      if (i + 1 == argc) return {Request::usage_error, {}, "option '" + std::string(arg) + "' needs a value"};
+      if (i + 1 == argc) return {Request::usage_error, {}, language::format("option '{}' needs a value", arg)};
       ++i;  // the value may itself start with '-' (a geometry "-0+0" is one)
       continue;
     }
-    return {Request::usage_error, {}, "unknown option '" + std::string(arg) + "'"};
+    return {Request::usage_error, {}, language::format("unknown option '{}'", arg)};
   }
   return line;
 }
 
-std::string_view qt_options_text() {
-  return "Qt options are passed on to the window system, for example:\n"
-         "  -platform NAME       window system plugin (xcb, wayland, offscreen)\n"
-         "  -style NAME          widget style (Fusion, Windows)\n"
-         "  -geometry WxH+X+Y    size and place of the main window (X11)\n"
-         "  -reverse             right-to-left layout\n";
+std::string qt_options_text() {
+  return language::text(
+      "Qt options are passed on to the window system, for example:\n"
+      "  -platform NAME       window system plugin (xcb, wayland, offscreen)\n"
+      "  -style NAME          widget style (Fusion, Windows)\n"
+      "  -geometry WxH+X+Y    size and place of the main window (X11)\n"
+      "  -reverse             right-to-left layout\n");
 }
 
 int answer(const CommandLine& line, std::string_view program, std::string_view usage) {

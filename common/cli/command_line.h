@@ -1,7 +1,8 @@
 #pragma once
 // The command line of a windowed program, read before any QApplication exists:
 // help, version and a mistyped option are answered on the console, so they
-// work on a machine without a display.
+// work on a machine without a display. The program's own options with a value
+// ("--lang en" or "--lang=en") are passed over here and read by their owner.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -29,10 +30,11 @@ struct CommandLine {
 // are left alone, as are the options QApplication takes itself (-platform
 // NAME, -style NAME, -geometry WxH+X+Y, ...), with their values.
 CommandLine read_command_line(int argc, const char* const* argv,
-                              std::initializer_list<std::string_view> own_switches = {});
+                              std::initializer_list<std::string_view> own_switches = {},
+                              std::initializer_list<std::string_view> own_options_with_value = {});
 
-// The Qt options, as a few lines for a usage text.
-std::string_view qt_options_text();
+// The Qt options, as a few lines for a usage text, in the current language.
+std::string qt_options_text();
 
 // Answers a request other than run: the usage or the version on standard
 // output (status 0, or 1 when it could not be written), or the problem and

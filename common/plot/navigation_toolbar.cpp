@@ -11,6 +11,7 @@
 #include "common/plot/png_export.h"
 #include "common/plot/toolbar_icons.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/shown_text.h"
 
 namespace plot {
 namespace {
@@ -40,21 +41,21 @@ NavigationToolbar::NavigationToolbar(QCustomPlot* plot, QWidget* parent)
     : QToolBar(parent), plot_(plot), plot_cursor_(plot->cursor()) {
   setMovable(false);
   setIconSize(QSize(24, 24));
-  connect(add_tool(icons::home(), "home", tr("Reset original view")), &QAction::triggered, this,
+  connect(add_tool(icons::home(), "home", ui::shown("Reset original view")), &QAction::triggered, this,
           &NavigationToolbar::home);
-  connect(add_tool(icons::back(), "back", tr("Back to previous view")), &QAction::triggered, this,
+  connect(add_tool(icons::back(), "back", ui::shown("Back to previous view")), &QAction::triggered, this,
           &NavigationToolbar::back);
-  connect(add_tool(icons::forward(), "forward", tr("Forward to next view")), &QAction::triggered, this,
+  connect(add_tool(icons::forward(), "forward", ui::shown("Forward to next view")), &QAction::triggered, this,
           &NavigationToolbar::forward);
   addSeparator();
-  pan_action_ = add_tool(icons::pan(), "pan", tr("Pan axes with the left mouse button"));
-  zoom_action_ = add_tool(icons::zoom(), "zoom", tr("Zoom to rectangle"));
+  pan_action_ = add_tool(icons::pan(), "pan", ui::shown("Pan axes with the left mouse button"));
+  zoom_action_ = add_tool(icons::zoom(), "zoom", ui::shown("Zoom to rectangle"));
   pan_action_->setCheckable(true);
   zoom_action_->setCheckable(true);
   connect(pan_action_, &QAction::triggered, this, [this](bool on) { set_mode(on ? Mode::Pan : Mode::None); });
   connect(zoom_action_, &QAction::triggered, this, [this](bool on) { set_mode(on ? Mode::Zoom : Mode::None); });
   addSeparator();
-  connect(add_tool(icons::save(), "save", tr("Save the figure")), &QAction::triggered, this,
+  connect(add_tool(icons::save(), "save", ui::shown("Save the figure")), &QAction::triggered, this,
           &NavigationToolbar::save_figure);
 
   auto* spacer = new QWidget(this);

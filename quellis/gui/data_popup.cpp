@@ -6,6 +6,7 @@
 
 #include "common/numtext/numtext.h"
 #include "common/ui/read_only_text.h"
+#include "common/ui/shown_text.h"
 #include "quellis/gui/csv_export.h"
 #include "quellis/gui/data_table_text.h"
 #include "quellis/gui/twist_csv.h"
@@ -16,9 +17,9 @@ namespace {
 
 QString table_title(const PlottedData& data) {
   if (data.speed) {
-    return QStringLiteral("Data table – V = %1 m/s").arg(QString::fromStdString(numtext::fixed(*data.speed, 2)));
+    return ui::shown("Data table – V = %1 m/s").arg(QString::fromStdString(numtext::fixed(*data.speed, 2)));
   }
-  return QStringLiteral("Data table – ") + data.title;
+  return ui::shown("Data table – %1").arg(data.title);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ DataPopup::DataPopup(QWidget* owner, PlottedData data) : OwnedWindow(owner), dat
   text_->setReadOnly(true);
   ui::select_without_drag(text_);
 
-  buttons_ = window_buttons(this, {{tr("Export CSV"), [this] { export_csv(); }}});
+  buttons_ = window_buttons(this, {{ui::shown("Export CSV"), [this] { export_csv(); }}});
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(5, 5, 5, 6);

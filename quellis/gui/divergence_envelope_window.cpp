@@ -17,6 +17,7 @@
 #include "common/plot/subplots.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/read_only_text.h"
+#include "common/ui/shown_text.h"
 #include "quellis/gui/characters_wide.h"
 #include "quellis/gui/csv_export.h"
 #include "quellis/gui/galerkin_app.h"
@@ -41,7 +42,8 @@ const QColor mach_limit_colour("dimgray");
 const QColor mach_limit_fill(105, 105, 105, 38);
 constexpr std::size_t most_rows_with_markers = 60;
 const QString speed_names[] = {QStringLiteral("V_D EAS"), QStringLiteral("V_D TAS")};
-const QString axis_label_h = QStringLiteral("Altitude h [m]");
+// Looked up when drawn: the language is chosen after static initialisation.
+QString axis_label_h() { return ui::shown("Altitude h [m]"); }
 const QString axis_label_V = QStringLiteral("V_D [m/s]");
 
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
@@ -49,7 +51,7 @@ QString text_of(const std::string& text) { return QString::fromStdString(text); 
 // The note at the top of the band where M_D > 0.7, just right of where it begins.
 void label_mach_limit(QCPAxisRect* axes, double altitude, bool incompressible) {
   const QString beyond =
-      incompressible ? QStringLiteral("incompressible model not valid") : QStringLiteral("beyond Prandtl–Glauert");
+      incompressible ? ui::shown("incompressible model not valid") : ui::shown("beyond Prandtl–Glauert");
   const QString text = QStringLiteral("M_D > %1: %2").arg(prandtl_glauert_mach_limit).arg(beyond);
   plot::add_note_at_x(axes, altitude, 0.02, text, note_pt, Qt::AlignLeft | Qt::AlignTop)->setColor(mach_limit_colour);
 }
@@ -90,7 +92,7 @@ void add_required_speed(QCPAxisRect* axes, double V, double h_max) {
 DivergenceEnvelopeWindow::DivergenceEnvelopeWindow(QWidget* owner, const WingParameters& wing)
     : OwnedWindow(owner), wing_(wing) {
   remember_geometry_as(QStringLiteral("envelope"));
-  setWindowTitle(QStringLiteral("Divergence Envelope – Quellis"));
+  setWindowTitle(ui::shown("Divergence Envelope – Quellis"));
   resize(900, 720);
   setMinimumSize(640, 500);
 
@@ -120,8 +122,8 @@ DivergenceEnvelopeWindow::DivergenceEnvelopeWindow(QWidget* owner, const WingPar
   splitter->setStretchFactor(0, 2);
   splitter->setStretchFactor(1, 1);
 
-  export_button_ = new QPushButton(tr("Export CSV"), this);
-  auto* close_button = new QPushButton(tr("Close"), this);
+  export_button_ = new QPushButton(ui::shown("Export CSV"), this);
+  auto* close_button = new QPushButton(ui::shown("Close"), this);
   for (QPushButton* button : {export_button_, close_button}) button->setAutoDefault(true);  // Return presses it
   connect(export_button_, &QPushButton::clicked, this, &DivergenceEnvelopeWindow::export_csv);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
@@ -157,7 +159,8 @@ void DivergenceEnvelopeWindow::calculate_from_main_window() {
     return;
   }
   // Accepted inputs come back through the main window's announcement, which computes.
-  if (!app->get_inputs()) show_failure_quietly(tr("Input error"), tr("The main window's inputs are refused."));
+  if (!app->get_inputs())
+    show_failure_quietly(ui::shown("Input error"), ui::shown("The main window's inputs are refused."));
 }
 
 QWidget* DivergenceEnvelopeWindow::build_inputs() {
@@ -168,7 +171,7 @@ QWidget* DivergenceEnvelopeWindow::build_inputs() {
   grid->setVerticalSpacing(3);
   int row = 0;
   for (const ParameterField& field : envelope_fields()) {
-    auto* label = new QLabel(text_of(field.label), inputs);
+    auto* label = new QLabel(ui::shown(field.label), inputs);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* entry = new QLineEdit(text_of(field.default_text), inputs);
     entry->setObjectName(text_of(field.key));
@@ -179,15 +182,15 @@ QWidget* DivergenceEnvelopeWindow::build_inputs() {
     grid->addWidget(entry, row, 1);
     ++row;
   }
-  entries_.at("V_DD")->setPlaceholderText(tr("none"));
+  entries_.at("V_DD")->setPlaceholderText(ui::shown("none"));
 
-  exact_ = new QCheckBox(tr("Exact solution (instead of Galerkin)"), inputs);
-  incompressible_ = new QCheckBox(tr("Incompressible (no Prandtl–Glauert correction)"), inputs);
+  exact_ = new QCheckBox(ui::shown("Exact solution (instead of Galerkin)"), inputs);
+  incompressible_ = new QCheckBox(ui::shown("Incompressible (no Prandtl–Glauert correction)"), inputs);
   // A box changes the model: what is shown follows at once.
   for (QCheckBox* box : {exact_, incompressible_}) {
     connect(box, &QCheckBox::toggled, this, &DivergenceEnvelopeWindow::calculate);
   }
-  auto* calculate_button = new QPushButton(tr("Calculate"), inputs);
+  auto* calculate_button = new QPushButton(ui::shown("Calculate"), inputs);
   calculate_button->setAutoDefault(true);
   connect(calculate_button, &QPushButton::clicked, this, &DivergenceEnvelopeWindow::calculate_from_main_window);
   grid->addWidget(exact_, 0, 2);
@@ -211,13 +214,13 @@ void DivergenceEnvelopeWindow::calculate() {
   try {
     request = read_envelope_request(wing_, text_of_key, exact_->isChecked(), incompressible_->isChecked());
   } catch (const InputError& error) {
-    show_failure(tr("Input error"), QString::fromUtf8(error.what()));
+    show_failure(ui::shown("Input error"), QString::fromUtf8(error.what()));
     return;
   }
   try {
     show_envelope(request, divergence_envelope(request));
   } catch (const SolverError& error) {
-    show_failure(tr("Calculation error"), QString::fromUtf8(error.what()));
+    show_failure(ui::shown("Calculation error"), QString::fromUtf8(error.what()));
   }
 }
 
@@ -226,7 +229,7 @@ void DivergenceEnvelopeWindow::show_envelope(const EnvelopeRequest& request, Div
   if (envelope.diverges()) {
     draw(request, envelope);
   } else {
-    draw_nothing(QString::fromUtf8(no_envelope_text));
+    draw_nothing(ui::shown(no_envelope_text));
   }
   export_button_->setEnabled(envelope.diverges());
   request_ = request;
@@ -250,7 +253,7 @@ void DivergenceEnvelopeWindow::show_failure_quietly(const QString& title, const 
 void DivergenceEnvelopeWindow::draw_nothing(const QString& note) {
   plot::style_figure(plot_);
   QCPAxisRect* axes = plot::create_subplots(plot_, 1, 1).front();
-  plot::set_axis_labels(axes, axis_label_h, axis_label_V);
+  plot::set_axis_labels(axes, axis_label_h(), axis_label_V);
   for (QCPAxis* axis : {axes->axis(QCPAxis::atBottom), axes->axis(QCPAxis::atLeft)}) axis->setTickLabels(false);
   plot::add_centered_text(axes, note, note_pt);
   plot_->replot();
@@ -263,9 +266,9 @@ void DivergenceEnvelopeWindow::draw(const EnvelopeRequest& request, const Diverg
   if (envelope.mach_limit_altitude) mark_mach_limit(axes, *envelope.mach_limit_altitude, request);
   add_speed_lines(axes, envelope);
   if (envelope.required_V_EAS) add_required_speed(axes, *envelope.required_V_EAS, request.h_max);
-  plot::set_axis_labels(axes, axis_label_h, axis_label_V);
+  plot::set_axis_labels(axes, axis_label_h(), axis_label_V);
   plot::set_axes_title(
-      axes, QStringLiteral("Divergence speed over altitude – %1").arg(text_of(envelope_model_text(request))), title_pt);
+      axes, ui::shown("Divergence speed over altitude – %1").arg(text_of(envelope_model_text(request))), title_pt);
   plot::show_grid(axes, plot_lines::grid_opacity);
   plot::add_legend_below(axes);
   plot::autoscale(axes);

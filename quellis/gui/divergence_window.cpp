@@ -10,6 +10,7 @@
 
 #include "common/ui/dialogs.h"
 #include "common/ui/read_only_text.h"
+#include "common/ui/shown_text.h"
 #include "quellis/gui/plot_window.h"
 #include "quellis/gui/window_buttons.h"
 #include "quellis/solver/basis.h"
@@ -27,7 +28,7 @@ constexpr int plot_stations = 201;
 DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, double V_max)
     : OwnedWindow(owner), parameters_(p), V_max_(V_max) {
   remember_geometry_as(QStringLiteral("divergence"));
-  setWindowTitle(QStringLiteral("Find Divergence Speed – Quellis"));
+  setWindowTitle(ui::shown("Find Divergence Speed – Quellis"));
   resize(760, 610);
   setMinimumSize(600, 450);
 
@@ -39,13 +40,13 @@ DivergenceWindow::DivergenceWindow(QWidget* owner, const WingParameters& p, doub
   ui::select_without_drag(report_);
 
   QDialogButtonBox* buttons = window_buttons(this,
-                                             {{tr("Theta_tip(V)"), [this] { show_theta_curve(); }},
-                                              {tr("Convergence"), [this] { show_convergence(); }},
-                                              {tr("GJ(y)"), [this] { show_torsion(); }},
-                                              {tr("Critical mode"), [this] { show_mode(); }}},
+                                             {{ui::shown("Theta_tip(V)"), [this] { show_theta_curve(); }},
+                                              {ui::shown("Convergence"), [this] { show_convergence(); }},
+                                              {ui::shown("GJ(y)"), [this] { show_torsion(); }},
+                                              {ui::shown("Critical mode"), [this] { show_mode(); }}},
                                              false);
   for (const char* text : {"Theta_tip(V)", "Convergence", "GJ(y)", "Critical mode"}) {
-    plot_buttons_.push_back(box_button(buttons, tr(text)));
+    plot_buttons_.push_back(box_button(buttons, ui::shown(text)));
   }
 
   auto* layout = new QVBoxLayout(this);
@@ -130,9 +131,9 @@ PlotContent DivergenceWindow::plot_frame(const char* title, const char* x_label,
                                          const char* colour, const char* file_stem) const {
   PlotContent content;
   content.wing = parameters_;
-  content.title = QString::fromUtf8(title);
-  content.x_label = QString::fromUtf8(x_label);
-  content.y_label = QString::fromUtf8(y_label);
+  content.title = ui::shown(title);
+  content.x_label = ui::shown(x_label);
+  content.y_label = ui::shown(y_label);
   content.colour = QColor(colour);
   content.file_stem = QString::fromUtf8(file_stem);
   return content;
@@ -144,10 +145,10 @@ DivergenceWindow::PlotOutcome DivergenceWindow::tip_twist_plot() const {
   try {
     curve = tip_twist_curve(parameters_, analysis_.result->matrices, V_max_);
   } catch (const SolverError& error) {
-    return {std::nullopt, tr("Calculation error"), QString::fromStdString(error.what()), true};
+    return {std::nullopt, ui::shown("Calculation error"), QString::fromStdString(error.what()), true};
   }
-  PlotContent content = plot_frame("Formal tip twist vs speed (critical poles: gaps)", "V [m/s]", "theta_tip [deg]",
-                                   "crimson", "tip_twist");
+  PlotContent content = plot_frame(language::mark("Formal tip twist vs speed (critical poles: gaps)"), "V [m/s]",
+                                   "theta_tip [deg]", "crimson", "tip_twist");
   content.x = std::move(curve.speeds);
   content.y = std::move(curve.tip_twist);
   content.pole_speeds = std::move(curve.poles);
@@ -156,19 +157,22 @@ DivergenceWindow::PlotOutcome DivergenceWindow::tip_twist_plot() const {
 
 DivergenceWindow::PlotOutcome DivergenceWindow::convergence_plot() const {
   PlotContent content =
-      plot_frame("Galerkin convergence", "Number of basis functions M", "V_D [m/s]", "royalblue", "convergence");
+      plot_frame(language::mark("Galerkin convergence"), language::mark("Number of basis functions M"), "V_D [m/s]",
+                 "royalblue", "convergence");
   for (const ConvergenceRow& row : analysis_.convergence) {
     if (!std::isfinite(row.V_D)) continue;
     content.x.push_back(row.M);
     content.y.push_back(row.V_D);
   }
-  if (content.x.empty()) return {std::nullopt, tr("Convergence"), tr("No positive divergence eigenvalue.")};
+  if (content.x.empty())
+    return {std::nullopt, ui::shown("Convergence"), ui::shown("No positive divergence eigenvalue.")};
   content.draw_points = true;
   return {std::move(content), {}, {}};
 }
 
 DivergenceWindow::PlotOutcome DivergenceWindow::torsion_plot() const {
-  PlotContent content = plot_frame("Spanwise torsional rigidity GJ(y)", "y [m]", "GJ [N m^2]", "royalblue", "GJ");
+  PlotContent content =
+      plot_frame(language::mark("Spanwise torsional rigidity GJ(y)"), "y [m]", "GJ [N m^2]", "royalblue", "GJ");
   content.x = span_stations(parameters_.L, plot_stations);
   content.y = torsional_rigidity(parameters_, content.x);
   return {std::move(content), {}, {}};
@@ -176,10 +180,10 @@ DivergenceWindow::PlotOutcome DivergenceWindow::torsion_plot() const {
 
 DivergenceWindow::PlotOutcome DivergenceWindow::mode_plot() const {
   if (!analysis_.ok() || !analysis_.result->mode_coeff) {
-    return {std::nullopt, tr("Critical mode"), tr("No positive critical mode.")};
+    return {std::nullopt, ui::shown("Critical mode"), ui::shown("No positive critical mode.")};
   }
-  PlotContent content =
-      plot_frame("Normalized divergence mode", "y [m]", "theta_D(y) / theta_D(L) [-]", "darkgreen", "critical_mode");
+  PlotContent content = plot_frame(language::mark("Normalized divergence mode"), "y [m]", "theta_D(y) / theta_D(L) [-]",
+                                   "darkgreen", "critical_mode");
   content.x = span_stations(parameters_.L, plot_stations);
   content.y = basis_series(parameters_, *analysis_.result->mode_coeff, content.x);
   return {std::move(content), {}, {}};

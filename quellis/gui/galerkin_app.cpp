@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <qcustomplot.h>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,6 +21,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/language/language.h"
 #include "common/plot/colour_contrast.h"
 #include "common/plot/colour_map.h"
 #include "common/plot/plot_style.h"
@@ -27,12 +30,14 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/read_only_text.h"
 #include "common/ui/remembered_geometry.h"
+#include "common/ui/shown_text.h"
 #include "quellis/gui/characters_wide.h"
 #include "quellis/gui/divergence_envelope_window.h"
 #include "quellis/gui/divergence_window.h"
 #include "quellis/gui/galerkin_case_file.h"
 #include "quellis/gui/help_window.h"
 #include "quellis/gui/intro_text.h"
+#include "quellis/gui/language_setting.h"
 #include "quellis/gui/logo_popup.h"
 #include "quellis/gui/plot_lines.h"
 #include "quellis/gui/plot_window.h"
@@ -118,7 +123,7 @@ void fill_background(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 GalerkinApp::GalerkinApp(QWidget* parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("3D Wing Divergence – Quellis"));
+  setWindowTitle(ui::shown("3D Wing Divergence – Quellis"));
   resize(1400, 850);
   setMinimumSize(1100, 700);
 
@@ -128,7 +133,7 @@ GalerkinApp::GalerkinApp(QWidget* parent) : QWidget(parent) {
   panels->addWidget(build_left_panel());
   panels->addWidget(build_right_panel(), 1);
 
-  status_ = new QLabel(QStringLiteral("Ready – Orvanta reference inputs; Galerkin model."), this);
+  status_ = new QLabel(ui::shown("Ready – Orvanta reference inputs; Galerkin model."), this);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   status_->setContentsMargins(8, 2, 8, 2);
   status_->setWordWrap(true);  // the warnings about unusual inputs wrap onto further lines
@@ -156,7 +161,7 @@ QWidget* GalerkinApp::build_left_panel() {
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(0);
 
-  auto* heading = new QLabel(QStringLiteral("3D Wing"), rows);
+  auto* heading = new QLabel(ui::shown("3D Wing"), rows);
   heading->setFont(arial(16, true));
   heading->setAlignment(Qt::AlignCenter);
   heading->setContentsMargins(0, 5, 0, 5);
@@ -166,7 +171,7 @@ QWidget* GalerkinApp::build_left_panel() {
   int row = 2;
   const int entry_width = entry_width_for_defaults(rows);
   for (const ParameterField& field : parameter_fields()) {
-    auto* label = new QLabel(QString::fromStdString(field.label), rows);
+    auto* label = new QLabel(ui::shown(field.label), rows);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setContentsMargins(4, 3, 4, 3);
     auto* entry = new QLineEdit(QString::fromStdString(field.default_text), rows);
@@ -190,7 +195,7 @@ QWidget* GalerkinApp::build_left_panel() {
   column->setSpacing(0);
   column->addWidget(inputs_);
 
-  auto* control = new QLabel(QStringLiteral("Control"), panel);
+  auto* control = new QLabel(ui::shown("Control"), panel);
   control->setFont(arial(12, true));
   control->setAlignment(Qt::AlignCenter);
   control->setContentsMargins(0, 9, 0, 2);
@@ -211,19 +216,51 @@ QWidget* GalerkinApp::build_left_panel() {
     buttons->addWidget(button);
     buttons_.push_back(button);
   };
-  add_button(QStringLiteral("Calculate"), &GalerkinApp::calculate);
-  add_button(QStringLiteral("Find Divergence Speed"), &GalerkinApp::open_divergence);
-  add_button(QStringLiteral("Divergence Envelope"), &GalerkinApp::open_envelope);
-  add_button(QStringLiteral("Help"), &GalerkinApp::open_help);
-  add_button(QStringLiteral("Intro"), &GalerkinApp::show_intro);
-  add_button(QStringLiteral("Exit"), &QWidget::close);
-  add_button(QStringLiteral("Save Inputs"), &GalerkinApp::save_inputs, QKeySequence(Qt::CTRL | Qt::Key_S),
-             QStringLiteral("Save the inputs to a case file"));
-  add_button(QStringLiteral("Open Inputs"), &GalerkinApp::open_inputs, QKeySequence(Qt::CTRL | Qt::Key_O),
-             QStringLiteral("Open the inputs of a case file"));
+  add_button(ui::shown("Calculate"), &GalerkinApp::calculate);
+  add_button(ui::shown("Find Divergence Speed"), &GalerkinApp::open_divergence);
+  add_button(ui::shown("Divergence Envelope"), &GalerkinApp::open_envelope);
+  add_button(ui::shown("Help"), &GalerkinApp::open_help);
+  add_button(ui::shown("Intro"), &GalerkinApp::show_intro);
+  add_button(ui::shown("Exit"), &QWidget::close);
+  add_button(ui::shown("Save Inputs"), &GalerkinApp::save_inputs, QKeySequence(Qt::CTRL | Qt::Key_S),
+             ui::shown("Save the inputs to a case file"));
+  add_button(ui::shown("Open Inputs"), &GalerkinApp::open_inputs, QKeySequence(Qt::CTRL | Qt::Key_O),
+             ui::shown("Open the inputs of a case file"));
   column->addLayout(buttons);
+  column->addWidget(build_language_row(panel));
   column->addStretch(1);
   return panel;
+}
+
+QWidget* GalerkinApp::build_language_row(QWidget* parent) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 8, 0, 0);
+  auto* label = new QLabel(ui::shown("Language:"), row);
+  // A menu, not a combo box: the wheel over the panel never changes it.
+  language_ = new QPushButton(language_entry_text(language::current()), row);
+  language_->setObjectName(QStringLiteral("language"));
+  auto* menu = new QMenu(language_);
+  auto* group = new QActionGroup(menu);
+  for (const language::Choice choice :
+       {language::Choice::Default, language::Choice::English, language::Choice::Serbian}) {
+    QAction* action = menu->addAction(language_entry_text(choice));
+    action->setCheckable(true);
+    action->setChecked(choice == language::current());
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, choice] { choose_language(choice); });
+  }
+  language_->setMenu(menu);
+  layout->addWidget(label);
+  layout->addWidget(language_, 1);
+  return row;
+}
+
+void GalerkinApp::choose_language(language::Choice choice) {
+  remember_language(choice);
+  language_->setText(language_entry_text(choice));
+  status_->setText(
+      ui::shown("Language %1 saved: it applies at the next start of Quellis.").arg(language_entry_text(choice)));
 }
 
 QWidget* GalerkinApp::build_logo_row() {
@@ -261,7 +298,7 @@ QWidget* GalerkinApp::build_right_panel() {
   intro_->setReadOnly(true);
   ui::select_without_drag(intro_);
 
-  busy_ = new QLabel(QStringLiteral("CALCULATING..."), views_);
+  busy_ = new QLabel(ui::shown("CALCULATING..."), views_);
   busy_->setFont(arial(24, true));
   busy_->setAlignment(Qt::AlignCenter);
   // Its large text sets no width: on a narrow screen the inputs have the room.
@@ -329,8 +366,8 @@ std::optional<WindowInputs> GalerkinApp::get_inputs() {
     inputs = read_window_inputs(
         [this](std::string_view key) { return entries_.at(std::string(key))->text().toStdString(); });
   } catch (const InputError& error) {
-    clear_results(QStringLiteral("Input error"));
-    ui::show_error(this, QStringLiteral("Input error"), QString::fromStdString(error.what()));
+    clear_results(ui::shown("Input error"));
+    ui::show_error(this, ui::shown("Input error"), QString::fromStdString(error.what()));
     return std::nullopt;
   }
   emit inputs_confirmed(*inputs);
@@ -339,14 +376,14 @@ std::optional<WindowInputs> GalerkinApp::get_inputs() {
 
 void GalerkinApp::clear_results(const QString& why) {
   show_view(View::Intro);
-  status_->setText(QStringLiteral("No result: %1 (see the message).").arg(why.toLower()));
+  status_->setText(ui::shown("No result: %1 (see the message).").arg(why.toLower()));
 }
 
 void GalerkinApp::mark_plots_out_of_date() {
   if (current_view() != View::Plots) return;
   status_->setText(
-      QStringLiteral("Inputs changed: the plots show the previous inputs. Calculate (or Enter in an input) shows "
-                     "theirs."));
+      ui::shown("Inputs changed: the plots show the previous inputs. Calculate (or Enter in an input) shows "
+                "theirs."));
 }
 
 template <typename Window>
@@ -362,7 +399,7 @@ Window* GalerkinApp::raise_open() const {
 
 void GalerkinApp::show_intro() {
   show_view(View::Intro);
-  status_->setText(QStringLiteral("Reference inputs shown. Use Calculate or Find Divergence Speed."));
+  status_->setText(ui::shown("Reference inputs shown. Use Calculate or Find Divergence Speed."));
 }
 
 // One window of each kind: an open one has computed the confirmed inputs already.
@@ -381,7 +418,7 @@ void GalerkinApp::open_envelope() {
 void GalerkinApp::save_inputs() { ui::save_case_file(this, window_case(*this), case_file_words()); }
 
 void GalerkinApp::open_inputs() {
-  QPushButton* anchor = button(QStringLiteral("Open Inputs"));
+  QPushButton* anchor = button(ui::shown("Open Inputs"));
   ui::open_case_command(anchor ? static_cast<QWidget*>(anchor) : this, case_target(*this), case_file_words());
 }
 
@@ -409,8 +446,8 @@ void GalerkinApp::calculate() {
     status_->setText(QString::fromStdString(with_input_warnings(
         quellis::status_text(result.V_D, inputs->wing.M, inputs->V_max, max_twist), parameter_warnings(inputs->wing))));
   } catch (const SolverError& error) {
-    clear_results(QStringLiteral("Calculation error"));
-    ui::show_error(this, QStringLiteral("Calculation error"), QString::fromStdString(error.what()));
+    clear_results(ui::shown("Calculation error"));
+    ui::show_error(this, ui::shown("Calculation error"), QString::fromStdString(error.what()));
   }
 }
 
@@ -434,8 +471,8 @@ void GalerkinApp::draw_cells(const WindowInputs& inputs, double V_D, std::vector
     style.width_pt = plot_lines::curve_width_pt;
     plot::add_line(axes, cell.stations, cell.twist, style);
     QCPTextElement* title = plot::set_axes_title(axes, QString::fromStdString(cell_title(cell)), cell_title_pt);
-    if (cell.singular) plot::add_centered_text(axes, QString::fromUtf8(singular_note), cell_title_pt);
-    plot::set_axis_labels(axes, QStringLiteral("y [m]"), QString::fromUtf8(twist_axis_label));
+    if (cell.singular) plot::add_centered_text(axes, ui::shown(singular_note), cell_title_pt);
+    plot::set_axis_labels(axes, QStringLiteral("y [m]"), ui::shown(twist_axis_label));
     plot::show_grid(axes, plot_lines::grid_opacity);
     plot::autoscale(axes);
     cells_.push_back({axes, title, std::move(cell), colours[k]});
@@ -507,7 +544,7 @@ void GalerkinApp::on_graph_click(QMouseEvent* event) {
     content.y = plotted.cell.twist;
     content.title = QString::fromStdString(enlarged_title(plotted.cell));
     content.x_label = QStringLiteral("y [m]");
-    content.y_label = QString::fromUtf8(twist_axis_label);
+    content.y_label = ui::shown(twist_axis_label);
     content.colour = plotted.colour;
     content.data_speed = plotted.cell.speed;
     content.wing = plotted_wing_;

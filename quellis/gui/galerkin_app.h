@@ -12,12 +12,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "common/language/language.h"
 #include "quellis/gui/twist_grid.h"
 #include "quellis/solver/parameter_fields.h"
 
 class QCPAxisRect;
 
 class QCPTextElement;
+class QMenu;
 class QCustomPlot;
 class QLabel;
 class QLineEdit;
@@ -56,6 +58,8 @@ class GalerkinApp : public QWidget {
   QScrollArea* input_rows() const { return inputs_; }
   QWidget* status_line() const { return status_; }
   QPushButton* button(const QString& text) const;
+  // The language entry: a button whose menu offers Default, English, Srpski.
+  QPushButton* language_entry() const { return language_; }
 
   // The inputs, or nothing after the "Input error" box, which also clears the
   // results the refused inputs leave without a wing. Accepted inputs are
@@ -102,6 +106,9 @@ class GalerkinApp : public QWidget {
   // Gives every cell title the form and size that shows it whole in its cell.
   void fit_cell_titles();
   void open_logo();
+  QWidget* build_language_row(QWidget* parent);
+  // Remembers the language chosen in the entry for the next start.
+  void choose_language(language::Choice choice);
 
   std::map<std::string, QLineEdit*> entries_;
   std::vector<QPushButton*> buttons_;
@@ -112,6 +119,7 @@ class GalerkinApp : public QWidget {
   QPointer<QCPTextElement> figure_title_;
   QScrollArea* inputs_ = nullptr;
   QLabel* status_ = nullptr;
+  QPushButton* language_ = nullptr;
   std::vector<PlottedCell> cells_;
   std::optional<WingParameters> plotted_wing_;
   QMetaObject::Connection click_connection_;

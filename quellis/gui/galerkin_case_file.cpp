@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "common/language/language.h"
+#include "common/ui/shown_text.h"
 #include "quellis/gui/galerkin_app.h"
 #include "quellis/solver/galerkin_case.h"
 #include "quellis/solver/parameter_fields.h"
@@ -28,15 +30,15 @@ void apply_window_case(GalerkinApp& window, const casefile::CaseFile& file) {
 const ui::CaseFileWords& case_file_words() {
   static const ui::CaseFileWords words = [] {
     ui::CaseFileWords w;
-    w.save_caption = QStringLiteral("Save Inputs");
-    w.open_caption = QStringLiteral("Open Inputs");
-    w.filter = QStringLiteral("Case file (*.json)");
-    w.choose_file = QStringLiteral("Choose File…");
-    w.error_title = QStringLiteral("Case file error");
-    w.save_failed = QStringLiteral("The inputs were not saved: %1");
-    w.saved = QStringLiteral("Saved to:\n%1");
-    w.open_failed = QStringLiteral("The inputs could not be opened from '%1':\n%2");
-    w.language = files::Language::English;
+    w.save_caption = ui::shown("Save Inputs");
+    w.open_caption = ui::shown("Open Inputs");
+    w.filter = ui::shown("Case file (*.json)");
+    w.choose_file = ui::shown("Choose File…");
+    w.error_title = ui::shown("Case file error");
+    w.save_failed = ui::shown("The inputs were not saved: %1");
+    w.saved = ui::shown("Saved to:\n%1");
+    w.open_failed = ui::shown("The inputs could not be opened from '%1':\n%2");
+    w.language = language::current() == language::Choice::Serbian ? files::Language::Serbian : files::Language::English;
     return w;
   }();
   return words;

@@ -1,4 +1,5 @@
 #include "quellis/gui/help_text.h"
+#include "common/ui/shown_text.h"
 
 #include <utility>
 #include <vector>
@@ -13,21 +14,21 @@ QString notation_line(const QString& symbol, const QString& meaning) {
 
 QString notation() {
   const std::vector<std::pair<QString, QString>> rows = {
-      {"L", "poluraspon krila [m]"},
-      {"Cr, Ct", "korena i vrsna tetiva [m]"},
-      {"x_front", "prednja ramenjaca / lokalna tetiva [-]"},
-      {"x_rear", "zadnja ramenjaca / lokalna tetiva [-]"},
-      {"h_rel", "visina kutije / lokalna tetiva [-]"},
-      {"t", "debljina SVA CETIRI zida [m]"},
-      {"G_GPa", "modul klizanja [GPa], u racunu se pretvara u Pa"},
-      {"ag", "gradijent koeficijenta uzgona [rad^-1]"},
-      {"e", "relativni ekscentricitet, d(y)=e*c(y) [-]"},
-      {"rho", "gustina vazduha [kg/m^3]"},
-      {"alpha_deg", "ugao napada [deg], samo za theta(y)"},
-      {"Cmac", "koeficijent momenta oko aerodinamickog centra [-]"},
-      {"V_max", "najveca brzina za grafike [m/s]"},
-      {"M", QStringLiteral("broj Galerkinovih funkcija (1–6)")},
-      {"graphs", QStringLiteral("broj grafika za odvojene brzine (1–16)")},
+      {"L", ui::shown("poluraspon krila [m]")},
+      {"Cr, Ct", ui::shown("korena i vrsna tetiva [m]")},
+      {"x_front", ui::shown("prednja ramenjaca / lokalna tetiva [-]")},
+      {"x_rear", ui::shown("zadnja ramenjaca / lokalna tetiva [-]")},
+      {"h_rel", ui::shown("visina kutije / lokalna tetiva [-]")},
+      {"t", ui::shown("debljina SVA CETIRI zida [m]")},
+      {"G_GPa", ui::shown("modul klizanja [GPa], u racunu se pretvara u Pa")},
+      {"ag", ui::shown("gradijent koeficijenta uzgona [rad^-1]")},
+      {"e", ui::shown("relativni ekscentricitet, d(y)=e*c(y) [-]")},
+      {"rho", ui::shown("gustina vazduha [kg/m^3]")},
+      {"alpha_deg", ui::shown("ugao napada [deg], samo za theta(y)")},
+      {"Cmac", ui::shown("koeficijent momenta oko aerodinamickog centra [-]")},
+      {"V_max", ui::shown("najveca brzina za grafike [m/s]")},
+      {"M", ui::shown("broj Galerkinovih funkcija (1–6)")},
+      {"graphs", ui::shown("broj grafika za odvojene brzine (1–16)")},
   };
   QString text;
   for (const auto& [symbol, meaning] : rows) text += notation_line(symbol, meaning);
@@ -37,8 +38,8 @@ QString notation() {
 }  // namespace
 
 QString help_text() {
-  return QStringLiteral("OZNACENJA I JEDINICE\n\n") + notation() +
-         QStringLiteral(
+  return ui::shown("OZNACENJA I JEDINICE\n\n") + notation() +
+         ui::shown(
              "\n"
              "GEOMETRIJA\n"
              "  c(y) = Cr + (Ct-Cr)*y/L\n"

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/read_only_text.h"
+#include "common/ui/shown_text.h"
 #include "quellis/gui/help_text.h"
 #include "quellis/gui/window_buttons.h"
 
@@ -12,7 +13,7 @@ namespace quellis {
 
 HelpWindow::HelpWindow(QWidget* owner) : OwnedWindow(owner) {
   remember_geometry_as(QStringLiteral("help"));
-  setWindowTitle(QStringLiteral("Help – Quellis"));
+  setWindowTitle(ui::shown("Help – Quellis"));
   resize(760, 620);
 
   text_ = new QPlainTextEdit(this);

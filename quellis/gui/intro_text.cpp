@@ -1,4 +1,5 @@
 #include "quellis/gui/intro_text.h"
+#include "common/ui/shown_text.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -6,7 +7,7 @@
 namespace quellis {
 
 QString builtin_intro_text() {
-  return QStringLiteral(
+  return ui::shown(
       "TORZIONA DIVERGENCIJA KRILA – GALERKINOV METOD Quellis\n"
       "================================================\n"
       "\n"
@@ -40,6 +41,9 @@ QString builtin_intro_text() {
 }
 
 QString intro_text(const QString& file_path) {
+  // The file holds the default text, which names the commands as the default
+  // windows do; a chosen language has its own text in the catalog.
+  if (language::current() != language::Choice::Default) return builtin_intro_text();
   QFile file(file_path);
   if (!file.open(QIODevice::ReadOnly)) return builtin_intro_text();
   const QByteArray bytes = file.readAll();

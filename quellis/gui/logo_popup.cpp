@@ -1,4 +1,5 @@
 #include "quellis/gui/logo_popup.h"
+#include "common/ui/shown_text.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ void StretchedImageLabel::resizeEvent(QResizeEvent* event) {
 }
 
 LogoPopup::LogoPopup(QWidget* owner, const QString& image_file) : OwnedWindow(owner) {
-  setWindowTitle(QStringLiteral("Logo – enlarged"));
+  setWindowTitle(ui::shown("Logo – enlarged"));
   resize(600, 400);
   label_ = new StretchedImageLabel(QImage(image_file), this);
   auto* layout = new QVBoxLayout(this);

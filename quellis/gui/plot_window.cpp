@@ -8,6 +8,7 @@
 #include "common/plot/navigation_toolbar.h"
 #include "common/plot/plot_style.h"
 #include "common/plot/subplots.h"
+#include "common/ui/shown_text.h"
 #include "quellis/gui/data_popup.h"
 #include "quellis/gui/plot_lines.h"
 #include "quellis/gui/window_buttons.h"
@@ -30,8 +31,8 @@ PlotWindow::PlotWindow(QWidget* owner, PlotContent content) : OwnedWindow(owner)
   plot_->resize(plot::inches_to_pixels(7.0), plot::inches_to_pixels(4.5));
   draw();
 
-  buttons_ = window_buttons(this, {{tr("Data / CSV"), [this] { open_data_table(); }}});
-  data_button_ = box_button(buttons_, tr("Data / CSV"));
+  buttons_ = window_buttons(this, {{ui::shown("Data / CSV"), [this] { open_data_table(); }}});
+  data_button_ = box_button(buttons_, ui::shown("Data / CSV"));
 
   toolbar_ = new plot::NavigationToolbar(plot_, this);
   toolbar_->set_suggested_file_name(content_.title.isEmpty() ? QStringLiteral("image.png") : content_.title + ".png");

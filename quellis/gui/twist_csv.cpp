@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/csv/csv_record.h"
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/csv_byte_order_mark.h"
 
@@ -32,7 +33,7 @@ std::string plot_csv_text(const std::vector<double>& x, const std::vector<double
 
 std::string twist_csv_text(double speed, const std::vector<double>& x, const std::vector<double>& y,
                            const std::string& x_label, const std::string& y_label) {
-  return std::string(csv_byte_order_mark) + csv::csv_record({"Speed [m/s]", numtext::plain(speed)}) +
+  return std::string(csv_byte_order_mark) + csv::csv_record({language::text("Speed [m/s]"), numtext::plain(speed)}) +
          points(x, y, x_label, y_label);
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/twist_regime.h"
 #include "quellis/solver/wing_geometry.h"
@@ -18,7 +19,7 @@ constexpr int stations_per_plot = 201;
 TwistCell twist_cell(const WingParameters& p, const GalerkinMatrices& m, double V_D, double speed) {
   TwistAtSpeed at = twist_at_speed(p, m, V_D, speed, stations_per_plot);
   return TwistCell{speed, std::move(at.twist.stations), std::move(at.twist.twist), at.singular(),
-                   std::string(regime_words(at.regime))};
+                   regime_words(at.regime)};
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ std::vector<double> plot_speeds(double V_max, int n) {
 }
 
 std::string regime_text(bool singular, double V_D, double speed) {
-  return std::string(regime_words(twist_regime(singular, V_D, speed)));
+  return regime_words(twist_regime(singular, V_D, speed));
 }
 
 std::vector<TwistCell> twist_cells(const WingParameters& p, const GalerkinMatrices& m, double V_D, double V_max,
@@ -72,33 +73,37 @@ std::string stacked_cell_title(const TwistCell& cell) {
   return "V = " + numtext::fixed(cell.speed, 2) + " m/s |\n" + regime;
 }
 
-std::string enlarged_title(const TwistCell& cell) { return "Wing twist – " + cell_title(cell); }
+std::string enlarged_title(const TwistCell& cell) { return language::format("Wing twist – {}", cell_title(cell)); }
 
 namespace {
 
 // V_D in `decimals`, or the words for a wing that does not diverge.
 std::string divergence_speed_text(double V_D, int decimals, std::string_view equals) {
-  if (!std::isfinite(V_D)) return "no divergence";
+  if (!std::isfinite(V_D)) return language::text("no divergence");
   return "V_D" + std::string(equals) + numtext::fixed_or_exponent(V_D, decimals) + " m/s";
 }
 
 }  // namespace
 
 std::string figure_title(int n, int M, double V_D) {
-  return fmt::format("Quellis – {} {} | M={} | {}", n, n == 1 ? "speed" : "speeds", M,
-                     divergence_speed_text(V_D, 3, "="));
+  const char* form =
+      n == 1 ? language::mark("Quellis – {} speed | M={} | {}") : language::mark("Quellis – {} speeds | M={} | {}");
+  return language::format(form, n, M, divergence_speed_text(V_D, 3, "="));
 }
 
 std::string status_text(double V_D, int M, double V_max, double max_twist) {
   const double ratio = std::isfinite(V_D) && V_D > 0.0 ? V_max / V_D : 0.0;
-  const std::string twist =
-      std::isfinite(max_twist) ? numtext::fixed_or_exponent(max_twist, 2) + " deg" : "none (every speed singular)";
-  return fmt::format("{} | M = {} | V_max/V_D = {} | Max |theta| = {}", divergence_speed_text(V_D, 6, " = "), M,
-                     numtext::fixed_or_exponent(ratio, 3), twist);
+  const std::string twist = std::isfinite(max_twist) ? numtext::fixed_or_exponent(max_twist, 2) + " deg"
+                                                     : language::text("none (every speed singular)");
+  return language::format("{} | M = {} | V_max/V_D = {} | Max |theta| = {}", divergence_speed_text(V_D, 6, " = "), M,
+                          numtext::fixed_or_exponent(ratio, 3), twist);
 }
 
 std::string with_input_warnings(std::string status, const std::vector<units::InputWarning>& warnings) {
-  for (const units::InputWarning& warning : warnings) status += " | Warning: " + warning.english;
+  const bool serbian = language::current() == language::Choice::Serbian;
+  for (const units::InputWarning& warning : warnings) {
+    status += language::format(" | Warning: {}", serbian ? warning.serbian : warning.english);
+  }
   return status;
 }
 

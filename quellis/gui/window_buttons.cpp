@@ -1,4 +1,5 @@
 #include "quellis/gui/window_buttons.h"
+#include "common/ui/shown_text.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -12,7 +13,7 @@ QDialogButtonBox* window_buttons(QWidget* window, const std::vector<WindowComman
     QPushButton* button = box->addButton(command.text, QDialogButtonBox::ActionRole);
     QObject::connect(button, &QPushButton::clicked, window, [run = command.run] { run(); });
   }
-  QPushButton* close = box->addButton(QObject::tr("Close"), QDialogButtonBox::RejectRole);
+  QPushButton* close = box->addButton(ui::shown("Close"), QDialogButtonBox::RejectRole);
   QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
   for (QAbstractButton* button : box->buttons()) static_cast<QPushButton*>(button)->setAutoDefault(true);
   return box;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/ui/shown_text.h"
 #include "quellis/gui/galerkin_app.h"
 #include "quellis/gui/owned_window.h"
 #include "quellis/solver/wing_summary.h"
@@ -14,8 +15,8 @@ WingNotice::WingNotice(QWidget* parent) : QWidget(parent) {
   wing_->setObjectName(QStringLiteral("wing"));
   wing_->setWordWrap(true);
   out_of_date_ = new QLabel(
-      tr("Out of date: the main window's inputs have changed since this was computed. Calculate (or Enter in an "
-         "input) there updates it."),
+      ui::shown("Out of date: the main window's inputs have changed since this was computed. Calculate (or Enter "
+                "in an input) there updates it."),
       this);
   out_of_date_->setObjectName(QStringLiteral("out_of_date"));
   out_of_date_->setWordWrap(true);

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "common/language/language.h"
 #include "quellis/solver/errors.h"
 #include "quellis/solver/parameter_fields.h"
 
 namespace quellis {
 
 BasisValues basis(const WingParameters& p, const std::vector<double>& y) {
-  if (!(p.L > 0.0)) throw InputError("Parametar " + field_label("L") + " mora biti pozitivan.");
+  if (!(p.L > 0.0)) throw InputError(language::format("Parametar {} mora biti pozitivan.", field_label("L")));
   const Eigen::Index n = static_cast<Eigen::Index>(y.size());
   BasisValues b{Eigen::MatrixXd(n, p.M), Eigen::MatrixXd(n, p.M)};
   for (Eigen::Index k = 0; k < n; ++k) {
@@ -24,7 +25,7 @@ BasisValues basis(const WingParameters& p, const std::vector<double>& y) {
 }
 
 std::vector<double> basis_series(const WingParameters& p, const Eigen::VectorXd& coeff, const std::vector<double>& y) {
-  if (!(p.L > 0.0)) throw InputError("Parametar " + field_label("L") + " mora biti pozitivan.");
+  if (!(p.L > 0.0)) throw InputError(language::format("Parametar {} mora biti pozitivan.", field_label("L")));
   std::vector<double> values;
   values.reserve(y.size());
   for (double station : y) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/divergence_mach.h"
 #include "quellis/solver/divergence_speed.h"
@@ -17,12 +18,11 @@ namespace {
 // Two altitudes this close, relative to H, are one (a step that divides H up to round-off).
 constexpr double same_altitude = 1e-9;
 
-std::string parameter(std::string_view key) { return "Parametar " + envelope_field_label(key); }
-
 void check_dive_speed(const std::optional<double>& V_DD) {
   if (V_DD && !(*V_DD > 0.0 && *V_DD <= highest_shown_speed)) {
-    throw InputError(
-        parameter("V_DD") + " mora biti veci od 0 i najvise " + numtext::general(highest_shown_speed, 3) + ".", "V_DD");
+    throw InputError(language::format("Parametar {} mora biti veci od 0 i najvise {}.", envelope_field_label("V_DD"),
+                                      numtext::general(highest_shown_speed, 3)),
+                     "V_DD");
   }
 }
 
@@ -55,7 +55,9 @@ double true_divergence_speed(double q_D0, const AtmosphereState& air, bool incom
 double dive_speed_margin(double V_EAS, double V_DD) {
   const double margin = V_EAS / V_DD / dive_speed_factor;
   if (!std::isfinite(margin)) {
-    throw InputError(parameter("V_DD") + " je premali da bi se odnos V_D,EAS / (1.2 V_DD) izrazio brojem.", "V_DD");
+    throw InputError(language::format("Parametar {} je premali da bi se odnos V_D,EAS / (1.2 V_DD) izrazio brojem.",
+                                      envelope_field_label("V_DD")),
+                     "V_DD");
   }
   return margin;
 }
@@ -78,15 +80,17 @@ EnvelopeRow envelope_row(double q_D0, double h, const EnvelopeRequest& request) 
 
 std::vector<double> envelope_altitudes(double h_max, double h_step) {
   if (!(h_max > 0.0 && h_max <= isa::highest_altitude)) {
-    throw InputError(
-        parameter("h_max") + " mora biti veci od 0 i najvise " + numtext::general(isa::highest_altitude, 9) + ".",
-        "h_max");
+    throw InputError(language::format("Parametar {} mora biti veci od 0 i najvise {}.", envelope_field_label("h_max"),
+                                      numtext::general(isa::highest_altitude, 9)),
+                     "h_max");
   }
   if (!(h_step > 0.0 && std::isfinite(h_step)))
-    throw InputError(parameter("h_step") + " mora biti pozitivan i konacan.", "h_step");
+    throw InputError(language::format("Parametar {} mora biti pozitivan i konacan.", envelope_field_label("h_step")),
+                     "h_step");
   const auto too_many = [&] {
-    return InputError(parameter("h_step") + " je premali: do visine " + numtext::general(h_max, 9) +
-                          " m daje vise od " + numtext::plain_int(most_envelope_rows) + " visina.",
+    return InputError(language::format("Parametar {} je premali: do visine {} m daje vise od {} visina.",
+                                       envelope_field_label("h_step"), numtext::general(h_max, 9),
+                                       numtext::plain_int(most_envelope_rows)),
                       "h_step");
   };
   if (h_max / h_step >= most_envelope_rows) throw too_many();

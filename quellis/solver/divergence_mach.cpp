@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/errors.h"
 #include "quellis/solver/standard_atmosphere.h"
@@ -23,16 +24,17 @@ double mach_squared(double r) {
 
 double divergence_mach(double q_D0, double p) {
   if (!positive_finite(q_D0)) {
-    throw InputError("Pritisak divergencije q_D0 mora biti pozitivan i konacan, a ne " + numtext::general(q_D0, 9) +
-                     " Pa.");
+    throw InputError(language::format("Pritisak divergencije q_D0 mora biti pozitivan i konacan, a ne {} Pa.",
+                                      numtext::general(q_D0, 9)));
   }
   if (!positive_finite(p)) {
-    throw InputError("Pritisak vazduha p mora biti pozitivan i konacan, a ne " + numtext::general(p, 9) + " Pa.");
+    throw InputError(
+        language::format("Pritisak vazduha p mora biti pozitivan i konacan, a ne {} Pa.", numtext::general(p, 9)));
   }
   const double M = std::sqrt(mach_squared(q_D0 / (0.5 * isa::gamma * p)));
   if (!(M > 0.0)) {
-    throw InputError(
-        "Machov broj divergencije je premali da bi se izrazio brojem (q_D0 = " + numtext::general(q_D0, 6) + " Pa).");
+    throw InputError(language::format("Machov broj divergencije je premali da bi se izrazio brojem (q_D0 = {} Pa).",
+                                      numtext::general(q_D0, 6)));
   }
   return M;
 }

@@ -7,6 +7,7 @@
 #include <Eigen/Cholesky>
 #include <Eigen/Eigenvalues>
 
+#include "common/language/language.h"
 #include "quellis/solver/divergence_pressure.h"
 #include "quellis/solver/errors.h"
 
@@ -21,14 +22,14 @@ struct ReducedProblem {
 
 [[noreturn]] void eigen_solution_failed() {
   throw LinAlgError(
-      "Resavanje problema sopstvenih vrednosti nije uspelo (singularna ili lose uslovljena matrica; "
-      "singular).");
+      language::text("Resavanje problema sopstvenih vrednosti nije uspelo (singularna ili lose uslovljena matrica; "
+                     "singular)."));
 }
 
 ReducedProblem reduce(const GalerkinMatrices& m) {
   const Eigen::LLT<Eigen::MatrixXd> llt(m.Ks);
   if (llt.info() != Eigen::Success) {
-    throw InputError("Strukturna matrica Ks nije pozitivno definitna.");
+    throw InputError(language::text("Strukturna matrica Ks nije pozitivno definitna."));
   }
   ReducedProblem r;
   r.Lc = llt.matrixL();

@@ -1,5 +1,6 @@
 #include "quellis/solver/envelope_fields.h"
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 
 namespace quellis {
@@ -10,9 +11,9 @@ bool blank(const std::string& text) { return text.find_first_not_of(" \t") == st
 std::vector<ParameterField> make_fields() {
   const EnvelopeRequest d;
   return {
-      {"h_max", "Highest altitude H [m]", numtext::plain(d.h_max)},
-      {"h_step", "Altitude step [m]", numtext::plain(d.h_step)},
-      {"V_DD", "Dive speed V_DD [m/s EAS]", ""},
+      {"h_max", language::mark("Highest altitude H [m]"), numtext::plain(d.h_max)},
+      {"h_step", language::mark("Altitude step [m]"), numtext::plain(d.h_step)},
+      {"V_DD", language::mark("Dive speed V_DD [m/s EAS]"), ""},
   };
 }
 
@@ -27,7 +28,7 @@ const std::vector<ParameterField>& envelope_fields() {
   return fields;
 }
 
-const std::string& envelope_field_label(std::string_view key) { return label_in(envelope_fields(), key); }
+std::string envelope_field_label(std::string_view key) { return label_in(envelope_fields(), key); }
 
 EnvelopeRequest read_envelope_request(const WingParameters& wing, const TextOfKey& text_of_key, bool exact,
                                       bool incompressible) {

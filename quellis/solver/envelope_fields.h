@@ -13,7 +13,7 @@ namespace quellis {
 const std::vector<ParameterField>& envelope_fields();
 
 // The label of an envelope field's row, for messages.
-const std::string& envelope_field_label(std::string_view key);
+std::string envelope_field_label(std::string_view key);
 
 // The request for the wing from the entry texts; a blank dive speed means
 // none. Checks the numbers as divergence_envelope() does, not the wing.

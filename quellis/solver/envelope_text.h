@@ -3,6 +3,7 @@
 // calculator, and the CSV file of the window.
 #include <string>
 
+#include "common/language/language.h"
 #include "quellis/solver/divergence_envelope.h"
 
 namespace quellis {
@@ -13,7 +14,7 @@ std::string envelope_model_text(const EnvelopeRequest& request);
 
 // Said in place of the table when the wing does not diverge.
 inline constexpr const char* no_envelope_text =
-    "The wing does not diverge in the assumed linear model: there is no divergence envelope.";
+    language::mark("The wing does not diverge in the assumed linear model: there is no divergence envelope.");
 
 // The model, q_D0 and 1.2·V_DD, one fixed-width line per altitude with its
 // notes, and what the notes mean.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/language/language.h"
 #include "quellis/solver/bessel_cross_product.h"
 #include "quellis/solver/divergence_pressure.h"
 #include "quellis/solver/errors.h"
@@ -11,7 +12,7 @@
 namespace quellis {
 namespace {
 
-const char* const no_root_message = "Tacna divergencija nije izracunljiva za ovaj odnos tetiva.";
+const char* const no_root_message = language::mark("Tacna divergencija nije izracunljiva za ovaj odnos tetiva.");
 
 // The root condition in the phase variable u = κ·|√Cr − √Ct|: the Bessel
 // arguments at root and tip are u·√Cr/d and u·√Ct/d, and they differ by ±u.
@@ -27,7 +28,7 @@ class RootCondition {
 
   double operator()(double u) const {
     const double value = scaled_bessel_cross_product(u * root_ / distance_, u * tip_ / distance_, direction_ * u);
-    if (std::isnan(value)) throw InputError(no_root_message);
+    if (std::isnan(value)) throw InputError(language::text(no_root_message));
     return value;
   }
 
@@ -59,14 +60,14 @@ double first_root(const WingParameters& p) {
   const RootCondition condition(p);
   double below = scan_step;
   for (int halvings = 0; condition(below) >= 0.0; ++halvings) {
-    if (halvings == 1000) throw InputError(no_root_message);
+    if (halvings == 1000) throw InputError(language::text(no_root_message));
     below /= 2.0;
   }
   for (double above = 2.0 * below; above <= scan_end; above = below + scan_step) {
     if (condition(above) >= 0.0) return refine_root(condition, below, above);
     below = above;
   }
-  throw InputError(no_root_message);
+  throw InputError(language::text(no_root_message));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "quellis/solver/galerkin_case.h"
 
+#include "common/language/language.h"
 #include "common/units/unit_text.h"
 #include "quellis/solver/parameter_fields.h"
 #include "quellis/solver/parameter_units.h"
@@ -22,11 +23,12 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // The field a case key sets and the text it gets there.
 std::pair<std::string, std::string> field_entry(const std::string& key, const std::string& text) {
   const bool alias = key == "G";
-  if (!alias && !is_field(key)) throw casefile::CaseFileError("input " + quoted(key) + " is no field of the window");
+  if (!alias && !is_field(key))
+    throw casefile::CaseFileError(language::format("input {} is no field of the window", quoted(key)));
   const units::KeyUnit* unit = alias ? &shear_modulus_in_pa : find_parameter_unit(key);
   const std::string field = alias ? "G_GPa" : key;
   const units::UnitText converted = units::field_number_text(*unit, text, find_parameter_unit(field)->base_unit);
-  if (!converted.ok()) throw casefile::CaseFileError("input " + converted.error);
+  if (!converted.ok()) throw casefile::CaseFileError(language::text("input ") + converted.error);
   return {field, converted.text};
 }
 
@@ -48,7 +50,7 @@ FieldTexts galerkin_case_inputs(const casefile::CaseFile& file) {
     has_G = has_G || key == "G";
     has_G_GPa = has_G_GPa || key == "G_GPa";
     if (has_G && has_G_GPa) {
-      throw casefile::CaseFileError("inputs \"G\" and \"G_GPa\" both set the shear modulus");
+      throw casefile::CaseFileError(language::text("inputs \"G\" and \"G_GPa\" both set the shear modulus"));
     }
     inputs.insert(field_entry(key, text));
   }

@@ -12,7 +12,7 @@ namespace quellis {
 
 struct ParameterField {
   std::string key;
-  std::string label;         // text of the label beside the entry
+  std::string label;         // text of the label beside the entry, untranslated (language::text shows it)
   std::string default_text;  // initial text of the entry
 };
 
@@ -21,9 +21,10 @@ struct ParameterField {
 const std::vector<ParameterField>& parameter_fields();
 
 // The label of a field's row: messages name a field the way the window shows it.
-const std::string& field_label(std::string_view key);
-// The label of a key in a table of fields; "?" for a key it does not hold.
-const std::string& label_in(const std::vector<ParameterField>& fields, std::string_view key);
+std::string field_label(std::string_view key);
+// The label of a key in a table of fields, in the current language; "?" for a
+// key it does not hold.
+std::string label_in(const std::vector<ParameterField>& fields, std::string_view key);
 
 // The number an entry's text holds. Throws InputError naming the field by its
 // label (and by its key when given); infinities and NaN are read, for the

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
@@ -43,11 +44,11 @@ void check_reference_speeds(std::ostream& out) {
     WingParameters p;
     p.M = m;
     const DivergenceResult r = divergence_speed(p);
-    out << "Referentni trapez M=" << m << ": VD=" << numtext::fixed(r.V_D, 9)
-        << " m/s, residual=" << numtext::exponent(r.eigen_residual, 2) << "\n";
-    const std::string name = "referentni trapez M=" + std::to_string(m);
-    check(std::abs(r.V_D - reference_speeds[static_cast<std::size_t>(m - 1)]) < 1e-5, name + ": V_D odstupa");
-    check(r.eigen_residual < 1e-7, name + ": prevelik residual");
+    out << language::format("Referentni trapez M={}: VD={} m/s, residual={}\n", m, numtext::fixed(r.V_D, 9),
+                            numtext::exponent(r.eigen_residual, 2));
+    check(std::abs(r.V_D - reference_speeds[static_cast<std::size_t>(m - 1)]) < 1e-5,
+          language::format("referentni trapez M={}: V_D odstupa", m));
+    check(r.eigen_residual < 1e-7, language::format("referentni trapez M={}: prevelik residual", m));
   }
 }
 
@@ -59,36 +60,37 @@ void check_prismatic_wing(std::ostream& out) {
   const double v_analytic =
       std::numbers::pi / (2.0 * p.L) * std::sqrt(2.0 * p.G() * J / (p.rho * p.ag * p.e * p.Cr * p.Cr));
   const double v_numeric = divergence_speed(p).V_D;
-  out << "Prizmaticno krilo: VD_analiticki=" << numtext::fixed(v_analytic, 9)
-      << " m/s, VD_Galerkin=" << numtext::fixed(v_numeric, 9) << " m/s\n";
-  check(std::abs(v_numeric - v_analytic) / v_analytic < 1e-7, "prizmaticno krilo: Galerkin odstupa od analitickog");
+  out << language::format("Prizmaticno krilo: VD_analiticki={} m/s, VD_Galerkin={} m/s\n",
+                          numtext::fixed(v_analytic, 9), numtext::fixed(v_numeric, 9));
+  check(std::abs(v_numeric - v_analytic) / v_analytic < 1e-7,
+        language::text("prizmaticno krilo: Galerkin odstupa od analitickog"));
 }
 
 void check_twist(const WingParameters& p, const GalerkinMatrices& m) {
   const TwistDistribution low = twist_distribution(p, m, 100.0);
-  check(all_finite(low.twist), "uvijanje pri 100 m/s: nekonacne vrednosti");
-  check(std::abs(low.twist.front()) < 1e-12, "uvijanje pri 100 m/s: koren nije nula");
-  check(low.twist.back() > 0.0, "uvijanje pri 100 m/s: vrh nije pozitivan");
+  check(all_finite(low.twist), language::text("uvijanje pri 100 m/s: nekonacne vrednosti"));
+  check(std::abs(low.twist.front()) < 1e-12, language::text("uvijanje pri 100 m/s: koren nije nula"));
+  check(low.twist.back() > 0.0, language::text("uvijanje pri 100 m/s: vrh nije pozitivan"));
 
   const double v_test = divergence_speed(p, m).V_D;
   const TwistDistribution below = twist_distribution(p, m, 0.99 * v_test);
   const TwistDistribution above = twist_distribution(p, m, 1.01 * v_test);
-  check(all_finite(below.twist) && all_finite(above.twist), "uvijanje oko V_D: nekonacne vrednosti");
-  check(below.twist.back() * above.twist.back() < 0.0, "uvijanje oko V_D: vrh ne menja znak kroz pol");
+  check(all_finite(below.twist) && all_finite(above.twist), language::text("uvijanje oko V_D: nekonacne vrednosti"));
+  check(below.twist.back() * above.twist.back() < 0.0, language::text("uvijanje oko V_D: vrh ne menja znak kroz pol"));
 
   try {
     twist_distribution(p, m, v_test);
   } catch (const InputError&) {
     return;
   }
-  throw CheckFailed("Ocekivana singularnost pri V_D.");
+  throw CheckFailed(language::text("Ocekivana singularnost pri V_D."));
 }
 
 void check_no_divergence() {
   for (double e : {0.0, -0.1}) {
     WingParameters p;
     p.e = e;
-    check(std::isinf(divergence_speed(p).V_D), "e = " + numtext::plain(e) + ": V_D mora biti beskonacno");
+    check(std::isinf(divergence_speed(p).V_D), language::format("e = {}: V_D mora biti beskonacno", numtext::plain(e)));
   }
 }
 
@@ -98,20 +100,20 @@ int run_self_check(std::ostream& out, std::ostream& err) {
   try {
     const WingParameters p;
     const GalerkinMatrices m = galerkin_matrices(p);
-    check(symmetric(m.Ks) && symmetric(m.Ka), "matrice Ks i Ka nisu simetricne");
-    check(std::abs(p.k_J() - 0.011612903225806452) < 1e-14, "k_J referentnog krila odstupa");
+    check(symmetric(m.Ks) && symmetric(m.Ka), language::text("matrice Ks i Ka nisu simetricne"));
+    check(std::abs(p.k_J() - 0.011612903225806452) < 1e-14, language::text("k_J referentnog krila odstupa"));
     check_reference_speeds(out);
     check_prismatic_wing(out);
     check_twist(p, m);
     check_no_divergence();
   } catch (const CheckFailed& failure) {
-    err << "SELF-TEST NEUSPESAN: " << failure.what() << "\n";
+    err << language::format("SELF-TEST NEUSPESAN: {}\n", failure.what());
     return 1;
   } catch (const std::exception& error) {
-    err << "SELF-TEST NEUSPESAN (greska modela): " << error.what() << "\n";
+    err << language::format("SELF-TEST NEUSPESAN (greska modela): {}\n", error.what());
     return 1;
   }
-  out << "SVI NUMERICKI TESTOVI SU USPESNI.\n";
+  out << language::text("SVI NUMERICKI TESTOVI SU USPESNI.\n");
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/errors.h"
 
@@ -29,8 +30,9 @@ double pressure(double h, double T) {
 
 AtmosphereState standard_atmosphere(double h) {
   if (!(h >= 0.0 && h <= isa::highest_altitude)) {
-    throw InputError("Visina h = " + numtext::general(h, 9) + " m je izvan standardne atmosfere (0 do " +
-                     numtext::plain_int(static_cast<long long>(isa::highest_altitude)) + " m).");
+    throw InputError(language::format("Visina h = {} m je izvan standardne atmosfere (0 do {} m).",
+                                      numtext::general(h, 9),
+                                      numtext::plain_int(static_cast<long long>(isa::highest_altitude))));
   }
   AtmosphereState air;
   air.h = h;
@@ -44,8 +46,8 @@ AtmosphereState standard_atmosphere(double h) {
 double standard_altitude_of_pressure(double p) {
   const double lowest = standard_atmosphere(isa::highest_altitude).p;
   if (!(p >= lowest && p <= isa::p0)) {
-    throw InputError("Pritisak p = " + numtext::general(p, 9) + " Pa je izvan standardne atmosfere (" +
-                     numtext::general(lowest, 6) + " do " + numtext::plain(isa::p0) + " Pa).");
+    throw InputError(language::format("Pritisak p = {} Pa je izvan standardne atmosfere ({} do {} Pa).",
+                                      numtext::general(p, 9), numtext::general(lowest, 6), numtext::plain(isa::p0)));
   }
   if (p >= tropopause_pressure()) {
     const double T = isa::T0 * std::pow(p / isa::p0, 1.0 / pressure_exponent);

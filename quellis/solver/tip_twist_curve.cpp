@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/language/language.h"
 #include "quellis/solver/divergence_speed.h"
 #include "quellis/solver/errors.h"
 #include "quellis/solver/parameter_fields.h"
@@ -56,7 +57,7 @@ double tip_twist_at(const WingParameters& p, const GalerkinMatrices& m, const Ti
 }  // namespace
 
 std::vector<double> pole_speeds(const WingParameters& p, const GalerkinMatrices& m, double V_max) {
-  if (!(p.rho > 0.0)) throw InputError("Parametar " + field_label("rho") + " mora biti pozitivan.");
+  if (!(p.rho > 0.0)) throw InputError(language::format("Parametar {} mora biti pozitivan.", field_label("rho")));
   std::vector<double> poles;
   for (double mu : divergence_eigenvalues(m)) {
     if (!(mu > 0.0)) continue;

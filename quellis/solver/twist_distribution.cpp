@@ -6,6 +6,7 @@
 #include <Eigen/Eigenvalues>
 #include <Eigen/LU>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/basis.h"
 #include "quellis/solver/errors.h"
@@ -32,16 +33,17 @@ void check_not_singular(const Eigen::MatrixXd& K, const Eigen::MatrixXd& Ks, dou
   // so the exact value is needed only close to a pole.
   const bool near_ks_scale = s_min < 1e-13 * Ks.norm() && s_min < 1e-13 * symmetric_singular_values(Ks).maxCoeff();
   if (ill_conditioned || near_ks_scale) {
-    throw NearSingularError("Singularna ili numericki skoro singularna matrica pri V = " + numtext::general(V, 9) +
-                            " m/s.");
+    throw NearSingularError(
+        language::format("Singularna ili numericki skoro singularna matrica pri V = {} m/s.", numtext::general(V, 9)));
   }
 }
 
 // Inputs so large that the load or the twist leave the range of double.
 void require_no_overflow(bool finite) {
   if (!finite) {
-    throw LinAlgError("Vrednosti uvijanja izlaze iz opsega brojeva (nisu konacne); proveri " + field_label("Cmac") +
-                      ", " + field_label("e") + " i brzinu.");
+    throw LinAlgError(
+        language::format("Vrednosti uvijanja izlaze iz opsega brojeva (nisu konacne); proveri {}, {} i brzinu.",
+                         field_label("Cmac"), field_label("e")));
   }
 }
 
@@ -53,7 +55,8 @@ Eigen::VectorXd solve(const Eigen::MatrixXd& K, const Eigen::VectorXd& rhs) {
   const double scale = largest > 0.0 ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
   const Eigen::FullPivLU<Eigen::MatrixXd> lu(scale * K);
   if (!lu.isInvertible()) {
-    throw SingularSolveError("Resavanje sistema za uvijanje nije uspelo (singularna matrica; singular).");
+    throw SingularSolveError(
+        language::text("Resavanje sistema za uvijanje nije uspelo (singularna matrica; singular)."));
   }
   const Eigen::VectorXd a = lu.solve(scale * rhs);
   require_no_overflow(a.allFinite());
@@ -63,8 +66,8 @@ Eigen::VectorXd solve(const Eigen::MatrixXd& K, const Eigen::VectorXd& rhs) {
 }  // namespace
 
 TwistDistribution twist_distribution(const WingParameters& p, const GalerkinMatrices& m, double V, int n_points) {
-  if (!std::isfinite(V) || V < 0.0) throw InputError("Brzina V mora biti konacna i nenegativna.");
-  if (n_points < 2) throw InputError("n_points mora biti najmanje 2.");
+  if (!std::isfinite(V) || V < 0.0) throw InputError(language::text("Brzina V mora biti konacna i nenegativna."));
+  if (n_points < 2) throw InputError(language::text("n_points mora biti najmanje 2."));
   const double q = 0.5 * p.rho * V * V;
   const Eigen::MatrixXd K = m.Ks - q * m.Ka;
   const Eigen::VectorXd load = q * m.F;

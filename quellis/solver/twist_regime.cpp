@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "quellis/solver/errors.h"
 #include "quellis/solver/wing_geometry.h"
@@ -30,10 +31,10 @@ double largest_magnitude(const std::vector<double>& values) {
 // Near a pole the speed is to blame, elsewhere the load (alpha, Cmac) is.
 std::string unrepresentable_reason(double V, double V_D, double largest) {
   const bool near_pole = std::isfinite(V_D) && std::abs(1.0 - (V / V_D) * (V / V_D)) < 1e-6;
-  return "Uvijanje pri V = " + numtext::general(V, 9) + " m/s dostize " + numtext::exponent(largest, 2) +
-         " deg i ne moze da se prikaze (" +
-         (near_pole ? "brzina je prakticno na polu divergencije" : "opterecenje alpha, Cmac je van razumnog opsega") +
-         ").";
+  return language::format("Uvijanje pri V = {} m/s dostize {} deg i ne moze da se prikaze ({}).",
+                          numtext::general(V, 9), numtext::exponent(largest, 2),
+                          near_pole ? language::text("brzina je prakticno na polu divergencije")
+                                    : language::text("opterecenje alpha, Cmac je van razumnog opsega"));
 }
 
 }  // namespace
@@ -44,11 +45,11 @@ TwistRegime twist_regime(bool singular, double V_D, double V) {
   return TwistRegime::BelowDivergence;
 }
 
-std::string_view regime_words(TwistRegime regime) {
+std::string regime_words(TwistRegime regime) {
   switch (regime) {
-    case TwistRegime::BelowDivergence: return "ISPOD V_D";
-    case TwistRegime::PostCritical: return "POSTKRITICNO (formalno)";
-    case TwistRegime::Singular: return "SINGULAR";
+    case TwistRegime::BelowDivergence: return language::text("ISPOD V_D");
+    case TwistRegime::PostCritical: return language::text("POSTKRITICNO (formalno)");
+    case TwistRegime::Singular: return language::text("SINGULAR");
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/language/language.h"
 #include "quellis/solver/galerkin_matrices.h"
 #include "quellis/solver/twist_distribution.h"
 #include "quellis/solver/wing_parameters.h"
@@ -23,14 +24,15 @@ inline constexpr double largest_representable_twist_deg = 9007199254740992.0 * 1
 // diverges), else below divergence.
 TwistRegime twist_regime(bool singular, double V_D, double V);
 
-// The window's words: "ISPOD V_D", "POSTKRITICNO (formalno)", "SINGULAR".
-std::string_view regime_words(TwistRegime regime);
+// The window's words: "ISPOD V_D", "POSTKRITICNO (formalno)", "SINGULAR", in
+// the current language.
+std::string regime_words(TwistRegime regime);
 
 // For scripts: "below_divergence", "post_critical", "singular".
 std::string_view regime_key(TwistRegime regime);
 
 // Said where a singular speed has no twist.
-inline constexpr const char* singular_note = "Nema konacnog statickog resenja";
+inline constexpr const char* singular_note = language::mark("Nema konacnog statickog resenja");
 
 struct TwistAtSpeed {
   double speed = 0.0;  // [m/s]

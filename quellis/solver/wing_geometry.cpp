@@ -1,12 +1,13 @@
 #include "quellis/solver/wing_geometry.h"
 
+#include "common/language/language.h"
 #include "quellis/solver/errors.h"
 #include "quellis/solver/parameter_fields.h"
 
 namespace quellis {
 
 double chord(const WingParameters& p, double y) {
-  if (!(p.L > 0.0)) throw InputError("Parametar " + field_label("L") + " mora biti pozitivan.");
+  if (!(p.L > 0.0)) throw InputError(language::format("Parametar {} mora biti pozitivan.", field_label("L")));
   return p.Cr + (p.Ct - p.Cr) * y / p.L;
 }
 
@@ -36,7 +37,7 @@ std::vector<double> torsional_rigidity(const WingParameters& p, const std::vecto
 }
 
 std::vector<double> span_stations(double L, int n) {
-  if (n < 2) throw InputError("n_points mora biti najmanje 2.");
+  if (n < 2) throw InputError(language::text("n_points mora biti najmanje 2."));
   std::vector<double> y(static_cast<std::size_t>(n));
   const double step = L / (n - 1);
   for (int i = 0; i < n; ++i) y[static_cast<std::size_t>(i)] = i * step;

@@ -53,4 +53,24 @@ TEST(CommandLine, HelpVersionOwnSwitchesAndQtOptions) {
   }
 }
 
+TEST(CommandLine, OwnOptionsPassWithTheirValueAndAMissingValueIsAUsageError) {
+  const struct {
+    std::vector<const char*> argv;
+    Request request;
+    std::string problem;
+  } cases[] = {
+      {{"quellis", "--lang", "en", "--self-test"}, Request::run, ""},
+      {{"quellis", "--lang", "--help"}, Request::run, ""},  // "--help" is the value here, refused by its reader
+      {{"quellis", "--lang=sr"}, Request::run, ""},
+      {{"quellis", "--lang"}, Request::usage_error, "option '--lang' needs a value"},
+      {{"quellis", "--language=en"}, Request::usage_error, "unknown option '--language=en'"},
+  };
+  for (const auto& c : cases) {
+    const cli::CommandLine line =
+        cli::read_command_line(static_cast<int>(c.argv.size()), c.argv.data(), {"--self-test"}, {"--lang"});
+    EXPECT_EQ(line.request, c.request) << c.argv[1];
+    EXPECT_EQ(line.problem, c.problem) << c.argv[1];
+  }
+}
+
 }  // namespace
