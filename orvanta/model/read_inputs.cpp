@@ -48,9 +48,10 @@ Inputs read_typed_inputs(ModelKind kind, const FieldTexts& typed) { return Typed
 
 // The model's defaults are read once; a reader starts from them.
 TypedInputsReader::TypedInputsReader(ModelKind kind, const FieldTexts& typed) : TypedInputsReader(defaults(kind)) {
-  for (const auto& [key, text] : typed) {
+  for (const auto& entry : typed) {
+    const auto& key = entry.first;
     const auto field = std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.key == key; });
-    if (field != fields_.end()) set_text(*field, text);
+    if (field != fields_.end()) set_text(*field, entry.second);
   }
 }
 
