@@ -24,7 +24,7 @@ set(text_helpers common/numtext common/asciitext)
 
 rule(common/asciitext PURE)
 rule(common/numtext PURE common/asciitext)
-rule(common/units PURE ${text_helpers})
+rule(common/units PURE ${text_helpers} common/language)
 rule(common/version PURE)
 rule(common/cli PURE common/version common/language)
 rule(common/csv PURE)

@@ -1,5 +1,7 @@
 #include "common/units/dimension.h"
 
+#include "common/language/language.h"
+
 namespace units {
 
 const std::vector<Unit>& known_units() {
@@ -23,13 +25,13 @@ std::optional<Unit> find_unit(std::string_view symbol) {
 
 std::string_view dimension_name(Dimension dimension) {
   switch (dimension) {
-    case Dimension::Number: return "a plain number";
-    case Dimension::Length: return "a length";
-    case Dimension::Pressure: return "a modulus or pressure";
-    case Dimension::Density: return "a density";
-    case Dimension::Speed: return "a speed";
+    case Dimension::Number: return language::mark("a plain number");
+    case Dimension::Length: return language::mark("a length");
+    case Dimension::Pressure: return language::mark("a modulus or pressure");
+    case Dimension::Density: return language::mark("a density");
+    case Dimension::Speed: return language::mark("a speed");
   }
-  return "a plain number";
+  return language::mark("a plain number");
 }
 
 std::string unit_list(Dimension dimension) {

@@ -23,7 +23,8 @@ const std::vector<Unit>& known_units();
 
 std::optional<Unit> find_unit(std::string_view symbol);
 
-// "a length", "a modulus or pressure", ...: the quantity as messages name it.
+// "a length", "a modulus or pressure", ...: the quantity as messages name it
+// (a catalog's msgid; language::text() gives it in the chosen language).
 std::string_view dimension_name(Dimension dimension);
 
 // The units of one dimension as messages list them: "Pa, kPa, MPa, GPa, N/m2".

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/asciitext/trimmed.h"
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 
 namespace units {
@@ -76,33 +77,33 @@ UnitText to_base_unit_text(const KeyUnit& key_unit, std::string_view typed) {
   const bool has_number = !number.empty() && numtext::parse_number(number).has_value();
   if (!has_number) {
     if (!unit) return {unchanged, {}};
-    return failure(key_unit, "no number before " + quote(symbol));
+    return failure(key_unit, language::format("no number before {}", quote(symbol)));
   }
   const std::string quoted = quote(symbol);
   if (key_unit.dimension == Dimension::Number) {
-    return failure(key_unit,
-                   quoted + " given, but " + std::string(key_unit.key) + " is a plain number and takes no unit");
+    return failure(key_unit, language::format("{} given, but {} is a plain number and takes no unit", quoted,
+                                              std::string(key_unit.key)));
   }
   const std::string units_of_key = unit_list(key_unit.dimension);
   if (!unit) {
-    return failure(key_unit, quoted + " is not a known unit; " + std::string(dimension_name(key_unit.dimension)) +
-                                 " takes " + units_of_key);
+    return failure(key_unit, language::format("{} is not a known unit; {} takes {}", quoted,
+                                              language::text(dimension_name(key_unit.dimension)), units_of_key));
   }
   if (unit->dimension != key_unit.dimension) {
-    return failure(key_unit, quoted + " is not a unit of " + std::string(dimension_name(key_unit.dimension)) + " (" +
-                                 units_of_key + ")");
+    return failure(key_unit, language::format("{} is not a unit of {} ({})", quoted,
+                                              language::text(dimension_name(key_unit.dimension)), units_of_key));
   }
 
   // Base units are decimal units (divisor 1); only the typed unit may be km/h.
   const std::optional<Unit> base = find_unit(key_unit.base_unit);
   if (!base || base->dimension != key_unit.dimension || base->divisor != 1.0) {
-    return failure(key_unit, "the field's unit " + quote(key_unit.base_unit) + " cannot take " + quoted);
+    return failure(key_unit, language::format("the field's unit {} cannot take {}", quote(key_unit.base_unit), quoted));
   }
   const std::string decimal = shifted(number, unit->decimal_exponent - base->decimal_exponent);
-  if (decimal.empty()) return failure(key_unit, "no number before " + quoted);
+  if (decimal.empty()) return failure(key_unit, language::format("no number before {}", quoted));
   if (unit->divisor == 1.0) return {decimal, {}};
   const std::optional<double> value = numtext::parse_number(decimal, /*allow_nonfinite=*/true);
-  if (!value) return failure(key_unit, "no number before " + quoted);
+  if (!value) return failure(key_unit, language::format("no number before {}", quoted));
   return {numtext::plain(*value / unit->divisor), {}};
 }
 
@@ -110,8 +111,8 @@ UnitText field_number_text(const KeyUnit& key_unit, std::string_view typed, std:
   const UnitText converted = to_base_unit_text(key_unit, typed);
   if (!converted.ok()) return converted;
   const std::optional<double> value = numtext::parse_number(converted.text, /*allow_nonfinite=*/true);
-  if (!value) return failure(key_unit, quote(typed) + " is not a number");
-  if (!std::isfinite(*value)) return failure(key_unit, quote(typed) + " is not a finite number");
+  if (!value) return failure(key_unit, language::format("{} is not a number", quote(typed)));
+  if (!std::isfinite(*value)) return failure(key_unit, language::format("{} is not a finite number", quote(typed)));
   std::string text = converted.text;
   if (field_unit != key_unit.base_unit) {
     const KeyUnit field{key_unit.key, key_unit.dimension, field_unit, std::nullopt};

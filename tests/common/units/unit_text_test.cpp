@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/language/language.h"
 #include "common/numtext/numtext.h"
 #include "common/units/unit_text.h"
 
@@ -121,6 +122,31 @@ TEST(UnitText, AWrongUnitIsAnErrorNamingTheKeyAndTheUnit) {
     SCOPED_TRACE(c.typed);
     const units::UnitText result = units::to_base_unit_text(c.key, c.typed);
     EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error, c.message);
+  }
+}
+
+// The messages follow the chosen language; the quantity's name and the units
+// stand where that language's sentence puts them.
+TEST(UnitText, AWrongUnitIsReportedInTheChosenLanguage) {
+  struct Case {
+    language::Choice choice;
+    units::KeyUnit key;
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {language::Choice::Serbian, thickness, "1em", "t1: 'em' nije poznata jedinica; dužina prima m, cm, mm"},
+      {language::Choice::Serbian, thickness, "1 GPa", "t1: 'GPa' nije jedinica ove veličine (dužina: m, cm, mm)"},
+      {language::Choice::Serbian, plain, "0.7m",
+       "eta: zadato je 'm', ali je eta bezdimenzioni broj i ne prima jedinicu"},
+      {language::Choice::English, thickness, "1em", "t1: 'em' is not a known unit; a length takes m, cm, mm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    language::set(c.choice);
+    const units::UnitText result = units::to_base_unit_text(c.key, c.typed);
+    language::set(language::Choice::Default);
     EXPECT_EQ(result.error, c.message);
   }
 }
